@@ -1,0 +1,6 @@
+#include "engine/core/log.hpp"
+
+int main() {
+  engine::Log::Info("Fletchmoor 2");
+  return 0;
+}
