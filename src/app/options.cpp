@@ -1,0 +1,93 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& text, long min, long max, long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= min && out <= max;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+  const size_t x = text.find('x');
+  long lw = 0, lh = 0;
+  if (x == std::string::npos || !ParseInt(text.substr(0, x), 64, 16384, lw) ||
+      !ParseInt(text.substr(x + 1), 64, 16384, lh)) {
+    return false;
+  }
+  w = static_cast<int>(lw);
+  h = static_cast<int>(lh);
+  return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: fletchmoor [--scene NAME] [--window WxH] [--fullscreen] [--data-dir DIR]\n"
+         "                  [--seed N] [--headless --frames N] [--input FILE]\n"
+         "                  [--screenshot FILE] [--report FILE] [--region CC] [--lang LL]\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  using Setter = std::function<std::string(const std::string&)>;
+  auto text_into = [](std::string& field) {
+    return Setter([&field](const std::string& v) { field = v; return std::string(); });
+  };
+  const std::map<std::string, Setter> with_value = {
+      {"--scene", text_into(o.scene)},
+      {"--data-dir", text_into(o.data_dir)},
+      {"--input", text_into(o.input_script)},
+      {"--screenshot", text_into(o.screenshot)},
+      {"--report", text_into(o.report)},
+      {"--region", text_into(o.region)},
+      {"--lang", text_into(o.lang)},
+      {"--window", [&o](const std::string& v) {
+         return ParseWindow(v, o.window_width, o.window_height)
+                    ? std::string()
+                    : "--window takes WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+       }},
+      {"--seed", [&o](const std::string& v) {
+         long n = 0;
+         if (!ParseInt(v, 0, 4294967295L, n)) return "--seed takes a whole number, not '" + v + "'";
+         o.seed = static_cast<unsigned>(n);
+         return std::string();
+       }},
+      {"--frames", [&o](const std::string& v) {
+         long n = 0;
+         if (!ParseInt(v, 1, 100000000L, n)) return "--frames takes a positive number, not '" + v + "'";
+         o.frames = static_cast<int>(n);
+         return std::string();
+       }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (auto it = with_value.find(arg); it != with_value.end()) {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return result;
+      }
+      result.error = it->second(args[++i]);
+      if (!result.error.empty()) return result;
+    } else {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    }
+  }
+  if (o.headless && o.frames == 0) result.error = "--headless needs --frames N";
+  return result;
+}
+
+}  // namespace app

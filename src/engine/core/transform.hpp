@@ -1,0 +1,73 @@
+#pragma once
+// A node of the scene hierarchy: local pose relative to the parent, world pose derived on demand.
+// Rotation is about z in degrees; world rotation is the parent's plus the local one (scale never
+// changes it), while positions go through the full parent matrix, so a mirrored parent (negative
+// x scale) mirrors its children's placement.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  Transform* root();
+  // Keeps the world pose when world_position_stays, else keeps the local pose.
+  void SetParent(Transform* new_parent, bool world_position_stays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  // Finds a descendant by a name or a path of names ("arm/hand").
+  Transform* Find(std::string_view path) const;
+  // Depth-first search of the whole subtree by name.
+  Transform* FindDeep(std::string_view name) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  Vec3 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  float localRotation() const { return local_rotation_; }
+  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  Vec3 localScale() const { return local_scale_; }
+  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  float rotation() const;
+  void SetRotation(float degrees);
+  Vec2 lossyScale() const;
+
+  Affine2 localMatrix() const;
+  Affine2 localToWorld() const;
+  Affine2 worldToLocal() const { return localToWorld().Inverse(); }
+  Vec2 TransformPoint(Vec2 local) const { return localToWorld().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return worldToLocal().Apply(world); }
+  Vec2 TransformDirection(Vec2 local) const { return math::Rotate(local, rotation()); }
+
+  // Unit axes of the world rotation.
+  Vec2 right() const { return Vec2::FromAngle(rotation()); }
+  Vec2 up() const { return Vec2::FromAngle(rotation() + 90.0f); }
+  void Translate(Vec3 world_delta) { SetPosition(position() + world_delta); }
+  void Rotate(float degrees) { local_rotation_ += degrees; }
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 local_position_{};
+  float local_rotation_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+};
+
+}  // namespace engine

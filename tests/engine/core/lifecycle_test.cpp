@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/core/recorder.hpp"
+
+namespace engine {
+namespace {
+using testing::Journal;
+using testing::Recorder;
+
+TEST(Lifecycle, RuntimeObjectRunsAwakeEnableStartUpdateInOrderAndStartOnce) {
+  Journal j;
+  World world;
+  world.CreateObject("a").AddComponent<Recorder>(j, "a");
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+  testing::RunFrames(world, 3);
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.Update"}));
+}
+
+// Spawns a child object from its Update on the first frame.
+class Spawner : public Component {
+ public:
+  Spawner(Journal& j) : j_(j) {}
+  void Update() override {
+    if (spawned_) return;
+    spawned_ = true;
+    j_.push_back("spawn");
+    world().CreateObject("late").AddComponent<Recorder>(j_, "late");
+    j_.push_back("spawned");
+  }
+
+ private:
+  Journal& j_;
+  bool spawned_ = false;
+};
+
+TEST(Lifecycle, ObjectMadeMidFrameAwakensAtOnceAndStartsBeforeItsFirstUpdate) {
+  Journal j;
+  World world;
+  world.CreateObject("s").AddComponent<Spawner>(j);
+  testing::RunFrames(world, 2);
+  EXPECT_EQ(j, (Journal{"spawn", "late.Awake", "late.OnEnable", "spawned", "late.Start", "late.Update"}));
+}
+
+TEST(Lifecycle, TemplateHooksWaitUntilTheTreeIsBuiltAndConfigured) {
+  Journal j;
+  World world;
+  ObjectTemplate tmpl = [&j](World& w) -> GameObject& {
+    GameObject& root = w.CreateObject("root");
+    root.AddComponent<Recorder>(j, "root");
+    j.push_back("built-root");
+    GameObject& child = w.CreateObject("child", &root.transform());
+    child.AddComponent<Recorder>(j, "child");
+    j.push_back("built-child");
+    return root;
+  };
+  GameObject* made = world.Instantiate(tmpl, Vec3{3, 4, 0}, 90, nullptr);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->transform().position(), (Vec3{3, 4, 0}));
+  EXPECT_EQ(j, (Journal{"built-root", "built-child", "root.Awake", "child.Awake", "root.OnEnable",
+                        "child.OnEnable"}));
+}
+
+TEST(Lifecycle, InactiveObjectAwakensOnlyWhenFirstActivated) {
+  Journal j;
+  World world;
+  GameObject& o = world.CreateObject("o");
+  o.SetActive(false);
+  auto& r = o.AddComponent<Recorder>(j, "o");
+  testing::RunFrames(world, 1);
+  EXPECT_TRUE(j.empty());
+  o.SetActive(true);
+  testing::RunFrames(world, 1);
+  EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable", "o.Start", "o.Update"}));
+  EXPECT_TRUE(r.isActiveAndEnabled());
+}
+
+TEST(Lifecycle, ActivationOfAParentTogglesEnableAndDisableOnChildren) {
+  Journal j;
+  World world;
+  GameObject& parent = world.CreateObject("p");
+  GameObject& child = world.CreateObject("c", &parent.transform());
+  auto& rec = child.AddComponent<Recorder>(j, "c");
+  j.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  parent.SetActive(true);
+  rec.SetEnabled(false);
+  rec.SetEnabled(false);
+  EXPECT_EQ(j, (Journal{"c.OnDisable", "c.OnEnable", "c.OnDisable"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
+  Journal j;
+  World world;
+  auto& rec = world.CreateObject("o").AddComponent<Recorder>(j, "o");
+  rec.SetEnabled(false);
+  testing::RunFrames(world, 2);
+  rec.SetEnabled(true);
+  testing::RunFrames(world, 1);
+  EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start", "o.Update"}));
+}
+
+TEST(Lifecycle, LookupsFindComponentsOnSelfChildrenParentsAndByTagOrName) {
+  Journal j;
+  World world;
+  GameObject& root = world.CreateObject("root");
+  GameObject& arm = world.CreateObject("arm", &root.transform());
+  GameObject& hand = world.CreateObject("hand", &arm.transform());
+  hand.tag = "Player";
+  auto& rec = hand.AddComponent<Recorder>(j, "hand");
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &rec);
+  EXPECT_EQ(hand.GetComponentInParent<Recorder>(), &rec);
+  EXPECT_EQ(arm.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(root.transform().Find("arm/hand"), &hand.transform());
+  EXPECT_EQ(root.transform().FindDeep("hand"), &hand.transform());
+  EXPECT_EQ(world.FindWithTag("Player"), &hand);
+  EXPECT_EQ(world.Find("arm"), &arm);
+  arm.SetActive(false);
+  EXPECT_EQ(world.FindWithTag("Player"), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &rec);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/recorder.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+namespace {
+
+class Counter : public Component {
+ public:
+  int fired = 0;
+  void Awake() override { Expose("Fire", [this] { ++fired; }); }
+};
+
+struct InvokeCase {
+  float time_scale;
+  int frames;
+  int expected_calls;
+};
+
+class InvokeUnderTimeScale : public ::testing::TestWithParam<InvokeCase> {};
+
+TEST_P(InvokeUnderTimeScale, DueInGameTimeOnly) {
+  World world;
+  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  world.time().timeScale = GetParam().time_scale;
+  c.Invoke("Fire", 0.5f);
+  testing::RunFrames(world, GetParam().frames);
+  EXPECT_EQ(c.fired, GetParam().expected_calls);
+  EXPECT_EQ(c.IsInvoking("Fire"), GetParam().expected_calls == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvokeUnderTimeScale,
+                         ::testing::Values(InvokeCase{1, 29, 0}, InvokeCase{1, 31, 1},
+                                           InvokeCase{0, 600, 0}, InvokeCase{2, 16, 1}));
+
+TEST(Invoke, CancelledByNameLeavesOthers) {
+  World world;
+  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  int other = 0;
+  c.Invoke("Fire", 0.1f);
+  c.Invoke("Other", 0.1f, [&] { ++other; });
+  c.CancelInvoke("Fire");
+  EXPECT_FALSE(c.IsInvoking("Fire"));
+  EXPECT_TRUE(c.IsInvoking("Other"));
+  testing::RunFrames(world, 10);
+  EXPECT_EQ(c.fired, 0);
+  EXPECT_EQ(other, 1);
+}
+
+TEST(Invoke, RunsOnDisabledComponentButNeverAfterDestruction) {
+  World world;
+  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  c.SetEnabled(false);
+  c.Invoke("Fire", 0.05f);
+  testing::RunFrames(world, 5);
+  EXPECT_EQ(c.fired, 1);
+
+  int late = 0;
+  GameObject& doomed = world.CreateObject("d");
+  doomed.AddComponent<Counter>().Invoke("Late", 0.05f, [&] { ++late; });
+  world.Destroy(&doomed);
+  testing::RunFrames(world, 10);
+  EXPECT_EQ(late, 0);
+}
+
+TEST(Invoke, RepeatingCallsUntilCancelledFromInside) {
+  World world;
+  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  int calls = 0;
+  world.scheduler().Invoke(c, "Tick", 0.1f, 0.1f, [&] {
+    if (++calls == 3) c.CancelInvoke("Tick");
+  });
+  testing::RunFrames(world, 120);
+  EXPECT_EQ(calls, 3);
+}
+
+class Waiter : public Component {
+ public:
+  std::vector<std::string> marks;
+  Routine GameWait() {
+    marks.push_back("begin-game");
+    co_await WaitSeconds{1.0f};
+    marks.push_back("end-game");
+  }
+  Routine RealWait() {
+    marks.push_back("begin-real");
+    co_await WaitRealSeconds{1.0f};
+    marks.push_back("end-real");
+  }
+  Routine Frames() {
+    for (int i = 0; i < 3; ++i) {
+      marks.push_back("frame" + std::to_string(time().frameCount));
+      co_await NextFrame{};
+    }
+  }
+};
+
+TEST(Routines, RealTimeWaitsGoOnWhilePausedGameTimeWaitsDoNot) {
+  World world;
+  auto& w = world.CreateObject("o").AddComponent<Waiter>();
+  world.time().timeScale = 0;
+  w.StartRoutine("game", w.GameWait());
+  w.StartRoutine("real", w.RealWait());
+  EXPECT_EQ(w.marks, (std::vector<std::string>{"begin-game", "begin-real"}));
+  testing::RunFrames(world, 70);
+  EXPECT_EQ(w.marks, (std::vector<std::string>{"begin-game", "begin-real", "end-real"}));
+  EXPECT_TRUE(w.IsRoutineRunning("game"));
+  world.time().timeScale = 1;
+  testing::RunFrames(world, 61);
+  EXPECT_EQ(w.marks.back(), "end-game");
+  EXPECT_FALSE(w.IsRoutineRunning("game"));
+}
+
+TEST(Routines, NextFrameResumesOncePerFrame) {
+  World world;
+  auto& w = world.CreateObject("o").AddComponent<Waiter>();
+  w.StartRoutine("frames", w.Frames());
+  testing::RunFrames(world, 5);
+  EXPECT_EQ(w.marks, (std::vector<std::string>{"frame0", "frame1", "frame2"}));
+}
+
+TEST(Routines, StopByNameDeactivationAndDestructionEndThem) {
+  World world;
+  GameObject& o = world.CreateObject("o");
+  auto& w = o.AddComponent<Waiter>();
+  w.StartRoutine("a", w.GameWait());
+  w.StopRoutine("a");
+  w.StartRoutine("b", w.GameWait());
+  o.SetActive(false);
+  o.SetActive(true);
+  w.StartRoutine("c", w.GameWait());
+  EXPECT_EQ(world.scheduler().RunningRoutines(), 1u);
+  testing::RunFrames(world, 70);
+  EXPECT_EQ(std::count(w.marks.begin(), w.marks.end(), "end-game"), 1);  // only "c" finished
+  w.StartRoutine("d", w.GameWait());
+  world.Destroy(&o);
+  testing::RunFrames(world, 1);
+  EXPECT_EQ(world.scheduler().RunningRoutines(), 0u);
+}
+
+TEST(Routines, DisablingTheComponentDoesNotStopThem) {
+  World world;
+  auto& w = world.CreateObject("o").AddComponent<Waiter>();
+  w.StartRoutine("a", w.GameWait());
+  w.SetEnabled(false);
+  testing::RunFrames(world, 61);
+  EXPECT_EQ(w.marks.back(), "end-game");
+}
+
+}  // namespace
+}  // namespace engine
