@@ -1,0 +1,63 @@
+#pragma once
+// The game's save: a key-value store of 32-bit integers and strings on SQLite.
+//
+// A key holds one value, an integer or a string; setting either kind replaces whatever the key
+// held. Reading a key with the other kind's getter yields the caller's default, so a string saved
+// under "money_count" never turns into coins.
+//
+// Every set and delete is its own committed transaction, so nothing needs flushing. The store never
+// fails its caller: a damaged file is moved aside and a fresh one started, and when no file can be
+// used at all the values live in memory for this run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  static std::unique_ptr<PrefsStore> Open(const std::string& path);
+
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  bool HasKey(std::string_view key);
+  int32_t GetInt(std::string_view key, int32_t default_value = 0);
+  void SetInt(std::string_view key, int32_t value);
+  std::string GetString(std::string_view key, std::string_view default_value = "");
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  const std::string& path() const { return path_; }
+  // False once the store has fallen back to memory: nothing written from then on survives.
+  bool persistent() const { return persistent_; }
+
+ private:
+  enum StatementId { kSelect, kSetInt, kSetString, kDelete, kDeleteAll, kStatementCount };
+  struct Row;
+
+  explicit PrefsStore(std::string path);
+
+  void StartFresh();
+  int Connect(const std::string& file);
+  void Disconnect();
+  void FallBackToMemory();
+  // Runs a cached statement; on a damaged file starts a fresh one and runs it once more there.
+  template <class Bind, class Read>
+  void Run(StatementId id, std::string_view what, const Bind& bind, const Read& read);
+  void Write(StatementId id, std::string_view key, const auto& bind_value);
+  Row Select(std::string_view key);
+
+  std::string path_;
+  bool persistent_ = true;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* statements_[kStatementCount] = {};
+};
+
+}  // namespace engine
