@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/services/url_scheme.hpp"
@@ -47,8 +46,8 @@ std::string DesktopAddress(const std::string& url) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(DesktopDeviceSettings settings)
-    : opener_(std::move(settings.opener)),
+DesktopDevice::DesktopDevice(const DesktopDeviceSettings& settings)
+    : opener_(settings.opener),
       locale_(WithOverrides(LocaleFromEnvironment(), settings.region, settings.language)) {}
 
 DesktopDevice::~DesktopDevice() {

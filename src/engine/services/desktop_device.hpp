@@ -19,7 +19,7 @@ struct DesktopDeviceSettings {
 
 class DesktopDevice final : public DeviceService {
  public:
-  explicit DesktopDevice(DesktopDeviceSettings settings = {});
+  explicit DesktopDevice(const DesktopDeviceSettings& settings = {});
   ~DesktopDevice() override;
   DesktopDevice(const DesktopDevice&) = delete;
   DesktopDevice& operator=(const DesktopDevice&) = delete;

@@ -123,10 +123,7 @@ TEST_F(DesktopDeviceTest, MissingOpenerIsLogged) {
 }
 
 TEST(DesktopDeviceLocale, OverridesWinOverTheEnvironment) {
-  DesktopDeviceSettings settings;
-  settings.region = "de";
-  settings.language = "RU";
-  DesktopDevice device(settings);
+  DesktopDevice device({.region = "de", .language = "RU", .opener = "xdg-open"});
   EXPECT_EQ(device.Region(), "DE");
   EXPECT_EQ(device.Language(), "ru");
   EXPECT_FALSE(device.IsAppInstalled("com.kesto.Norvane"));
