@@ -1,0 +1,119 @@
+#include "engine/services/desktop_device.hpp"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/log.hpp"
+#include "engine/services/url_scheme.hpp"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+// The opener hands an address to whatever handles its scheme, so only schemes that lead to a
+// browser, a mail client or a store page are let through: file:, javascript:, desktop-entry
+// and custom handler schemes could open or run local things.
+constexpr std::array<std::string_view, 4> kSafeSchemes = {"http", "https", "mailto", "market"};
+
+// Desktops have no store app; the store's web pages show the same listings.
+constexpr std::string_view kMarketPrefix = "market://";
+constexpr std::string_view kStoreWebPrefix = "https://play.google.com/store/";
+constexpr std::string_view kMarketDetails = "details?";
+constexpr std::string_view kMarketSearch = "search?";
+
+bool HasControlCharacter(std::string_view url) {
+  return std::any_of(url.begin(), url.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
+
+std::string DesktopAddress(const std::string& url) {
+  if (!url.starts_with(kMarketPrefix)) return url;
+  const std::string rest = url.substr(kMarketPrefix.size());
+  if (rest.starts_with(kMarketDetails)) return std::string(kStoreWebPrefix) + "apps/" + rest;
+  if (rest.starts_with(kMarketSearch)) return std::string(kStoreWebPrefix) + rest;
+  return url;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(const DesktopDeviceSettings& settings)
+    : opener_(settings.opener),
+      locale_(WithOverrides(LocaleFromEnvironment(), settings.region, settings.language)) {}
+
+DesktopDevice::~DesktopDevice() {
+  // Openers still running are left to finish; they are reparented when the game exits.
+  ReapFinishedOpeners();
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+  const std::string scheme = UrlScheme(url);
+  if (std::find(kSafeSchemes.begin(), kSafeSchemes.end(), scheme) == kSafeSchemes.end()) {
+    Log::Warn("device: refused to open '", url, "': scheme not allowed");
+    return;
+  }
+  if (HasControlCharacter(url)) {
+    Log::Warn("device: refused to open an address with control characters");
+    return;
+  }
+  std::string address = DesktopAddress(url);
+  std::string program = opener_;
+  // The address is one argument of its own: no shell ever sees it.
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    Log::Warn("device: cannot start '", opener_, "': ", std::strerror(error));
+    return;
+  }
+  openers_.push_back(pid);
+}
+
+void DesktopDevice::SetKeepScreenOn(bool keep_on) {
+  keep_screen_on_ = keep_on;
+  keep_screen_on_applied_ = false;
+  ApplyKeepScreenOn();
+}
+
+void DesktopDevice::Update(float) {
+  ReapFinishedOpeners();
+  if (!keep_screen_on_applied_) ApplyKeepScreenOn();
+}
+
+void DesktopDevice::ReapFinishedOpeners() {
+  std::erase_if(openers_, [this](pid_t pid) {
+    int status = 0;
+    const pid_t result = waitpid(pid, &status, WNOHANG);
+    if (result == 0) return false;
+    if (result < 0) {
+      Log::Warn("device: lost track of opener ", pid, ": ", std::strerror(errno));
+      return true;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      Log::Warn("device: '", opener_, "' failed (wait status ", status, ")");
+    }
+    return true;
+  });
+}
+
+void DesktopDevice::ApplyKeepScreenOn() {
+  // Touching the screen saver before video starts would do nothing useful.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (keep_screen_on_) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+  keep_screen_on_applied_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The one kind of web request the game makes: fetch a small document without stalling a frame.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct WebResponse {
+  bool ok = false;  // the transfer finished and the status is 2xx
+  int status = 0;   // HTTP status; 0 when no answer arrived
+  std::string body;
+  std::string error;  // empty when ok
+};
+
+using WebDone = std::function<void(WebResponse)>;
+
+class WebService {
+ public:
+  virtual ~WebService() = default;
+
+  // Returns at once. `done` runs exactly once and never from inside Get, even for an address
+  // refused outright. Requests still open when the service is destroyed are dropped unanswered.
+  virtual void Get(const std::string& url, WebDone done) = 0;
+  virtual void Update(float real_dt) = 0;
+  virtual size_t PendingCount() const = 0;
+};
+
+}  // namespace engine
