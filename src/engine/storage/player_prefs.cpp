@@ -1,0 +1,45 @@
+#include "engine/storage/player_prefs.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+PrefsStore* g_store = nullptr;
+
+bool Available(std::string_view key) {
+  if (g_store) return true;
+  Log::Warn("no save store installed; '", key, "' is not saved");
+  return false;
+}
+}  // namespace
+
+void PlayerPrefs::Install(PrefsStore* store) { g_store = store; }
+PrefsStore* PlayerPrefs::store() { return g_store; }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return g_store && g_store->HasKey(key); }
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t default_value) {
+  return g_store ? g_store->GetInt(key, default_value) : default_value;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+  if (Available(key)) g_store->SetInt(key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
+  return g_store ? g_store->GetString(key, default_value) : std::string(default_value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  if (Available(key)) g_store->SetString(key, value);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  if (Available(key)) g_store->DeleteKey(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+  if (Available("all keys")) g_store->DeleteAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The process-wide save used by the game's static state (inventory, statistics, settings),
+// which lives for the whole run like the store itself. The program installs the store it opened;
+// tests install one in a temporary folder.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/prefs_store.hpp"
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  // The store is borrowed; pass nullptr to uninstall. Without a store, reads give defaults and
+  // writes are dropped with a warning.
+  static void Install(PrefsStore* store);
+  static PrefsStore* store();
+
+  static bool HasKey(std::string_view key);
+  static int32_t GetInt(std::string_view key, int32_t default_value = 0);
+  static void SetInt(std::string_view key, int32_t value);
+  static std::string GetString(std::string_view key, std::string_view default_value = "");
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace engine

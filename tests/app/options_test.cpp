@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "app/options.hpp"
+
+namespace app {
+namespace {
+
+TEST(Options, ReadsEveryFlag) {
+  const ParseResult r = ParseOptions({"--scene", "level1", "--window", "800x600", "--fullscreen",
+                                      "--data-dir", "/tmp/x", "--seed", "9", "--headless",
+                                      "--frames", "30", "--input", "in.json", "--screenshot",
+                                      "s.png", "--report", "r.json", "--region", "RU", "--lang", "ru"});
+  ASSERT_EQ(r.error, "");
+  const Options& o = r.options;
+  EXPECT_EQ(o.scene, "level1");
+  EXPECT_EQ(o.window_width, 800);
+  EXPECT_EQ(o.window_height, 600);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.data_dir, "/tmp/x");
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.input_script, "in.json");
+  EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.report, "r.json");
+  EXPECT_EQ(o.region, "RU");
+  EXPECT_EQ(o.lang, "ru");
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string message_part;
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, AreRejectedWithAClearMessage) {
+  const ParseResult r = ParseOptions(GetParam().args);
+  EXPECT_NE(r.error.find(GetParam().message_part), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLines,
+    ::testing::Values(BadLine{{"--no-such-flag"}, "unknown option '--no-such-flag'"},
+                      BadLine{{"--frames"}, "--frames needs a value"},
+                      BadLine{{"--headless", "--frames", "0"}, "positive number"},
+                      BadLine{{"--headless", "--frames", "12x"}, "positive number"},
+                      BadLine{{"--headless"}, "--headless needs --frames N"},
+                      BadLine{{"--window", "800"}, "WIDTHxHEIGHT"},
+                      BadLine{{"--window", "10x10"}, "WIDTHxHEIGHT"},
+                      BadLine{{"--seed", "-1"}, "whole number"}));
+
+}  // namespace
+}  // namespace app
