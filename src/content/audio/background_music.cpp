@@ -31,7 +31,7 @@ constexpr int MelodyEighths() {
 static_assert(MelodyEighths() == tune::kEighths, "the melody must fill the loop exactly");
 
 constexpr float kDroneSwellSeconds = 3.0f;  // two bars; divides the loop
-constexpr float kHumanTiming = 0.006f;     // seconds of random play either side of the beat
+constexpr float kHumanTiming = 0.006f;      // seconds of random play either side of the beat
 
 // Stereo placement, -1 left to +1 right.
 constexpr float kLutePan = -0.35f;
@@ -43,7 +43,9 @@ constexpr float kEchoRightSeconds = 0.5f;
 constexpr float kEchoFeedback = 0.35f;
 constexpr float kEchoWet = 0.22f;
 
-int ToSample(float seconds) { return static_cast<int>(std::lround(seconds * engine::kSampleRate)); }
+int ToSample(float seconds) {
+  return static_cast<int>(std::lround(seconds * engine::kSampleRate));
+}
 
 void MixLooped(Signal& loop, const Signal& note, float gain, int start) {
   const int n = static_cast<int>(loop.size());
@@ -180,8 +182,8 @@ Signal Percussion() {
     for (int e = 0; e < tune::kEighthsPerBar; ++e) {
       const int eighth = bar * tune::kEighthsPerBar + e;
       const int take = eighth % 2;
-      const int start = ToSample(eighth * tune::kEighthSeconds +
-                                 Uniform(rng, -kHumanTiming, kHumanTiming));
+      const int start =
+          ToSample(eighth * tune::kEighthSeconds + Uniform(rng, -kHumanTiming, kHumanTiming));
       const Drum drum = pattern[e];
       if (drum != Drum::kNone) {
         const bool soft = drum == Drum::kSoftDum || drum == Drum::kSoftTek;

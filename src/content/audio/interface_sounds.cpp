@@ -64,14 +64,14 @@ void RegisterRewards(ClipLibrary& library) {
   // Rising C major arpeggio on bells: plainly "good".
   library.Add(Finish("heal_sound", Phrase({{84, 0.0f}, {88, 0.1f}, {91, 0.2f}, {96, 0.3f}}, 0.6f,
                                           [](float hz) { return Bell(hz, 0.35f, 0.9f); })));
-  library.Add(Finish("bonus_hp_sound",
-                     Phrase({{79, 0.0f}, {83, 0.06f}, {86, 0.12f}, {91, 0.18f}}, 0.6f, [](float hz) {
-                       Signal blip = engine::Tone(engine::Waveform::kSquare,
-                                                  PitchSweep::Constant(hz), 0.12f);
-                       engine::ExpEnvelope{0.002f, 0.05f}.Apply(blip);
-                       MixInto(blip, Bell(hz, 0.15f, 0.35f), 0.8f);
-                       return blip;
-                     })));
+  library.Add(Finish(
+      "bonus_hp_sound",
+      Phrase({{79, 0.0f}, {83, 0.06f}, {86, 0.12f}, {91, 0.18f}}, 0.6f, [](float hz) {
+        Signal blip = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(hz), 0.12f);
+        engine::ExpEnvelope{0.002f, 0.05f}.Apply(blip);
+        MixInto(blip, Bell(hz, 0.15f, 0.35f), 0.8f);
+        return blip;
+      })));
 }
 
 void RegisterStings(ClipLibrary& library) {

@@ -128,12 +128,13 @@ void RegisterMageSounds(ClipLibrary& library) {
   Signal cast = Burn(0.8f, 0.25f, 401);
   MixInto(cast, Thump({160.0f, 70.0f, 0.3f}, 0.2f, 0.6f), 0.6f);
   library.Add(Finish("fireball", cast));
-  library.Add(Finish(ClipLibrary::GroupMemberName("lunching_fireball_sound", 0),
-                     Burn(0.5f, 0.06f, 411)));
+  library.Add(
+      Finish(ClipLibrary::GroupMemberName("lunching_fireball_sound", 0), Burn(0.5f, 0.06f, 411)));
 
   Signal shimmer = engine::Silence(0.7f);
   for (float ratio : {1.0f, 1.5f, 2.0f, 3.0f}) {
-    Signal rise = engine::Tone(engine::Waveform::kSine, {300.0f * ratio, 1800.0f * ratio, 0.6f}, 0.7f);
+    Signal rise =
+        engine::Tone(engine::Waveform::kSine, {300.0f * ratio, 1800.0f * ratio, 0.6f}, 0.7f);
     Signal tremolo = engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(14.0f), 0.7f);
     for (float& t : tremolo) t = 0.6f + 0.4f * t;
     engine::Multiply(rise, tremolo);

@@ -23,7 +23,9 @@ float Uniform(engine::Noise& rng, float low, float high) {
   return low + (high - low) * 0.5f * (rng.Next() + 1.0f);
 }
 
-float MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+float MidiToHz(float midi) {
+  return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 Signal Thump(const PitchSweep& pitch, float decay_seconds, float seconds) {
   Signal s = engine::Tone(engine::Waveform::kSine, pitch, seconds);
@@ -45,8 +47,8 @@ Signal Partial(float hz, float decay_seconds, float seconds, float detune_hz) {
   const float audible = std::min(seconds, kAudibleDecays * decay_seconds);
   Signal s = engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(hz), audible);
   if (detune_hz != 0.0f) {
-    engine::MixInto(s, engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(hz + detune_hz),
-                                    audible));
+    engine::MixInto(
+        s, engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(hz + detune_hz), audible));
     engine::Scale(s, 0.5f);
   }
   engine::ExpEnvelope{0.0005f, decay_seconds}.Apply(s);

@@ -44,15 +44,17 @@ inline constexpr Chord kC{48, 55, 60, 64};
 inline constexpr Chord kAm{45, 52, 57, 60};
 inline constexpr Chord kG{43, 50, 55, 59};
 inline constexpr Chord kChords[kBars] = {kDm, kF, kC, kDm, kDm, kDm, kC, kAm,
-                                         kDm, kF, kF, kC, kG, kAm, kC, kDm};
+                                         kDm, kF, kF, kC,  kG,  kAm, kC, kDm};
 // Which chord note the lute picks on each eighth of a bar.
 inline constexpr int kPickPattern[kEighthsPerBar] = {0, 2, 3, 1, 2, 3};
 
 enum class Drum { kNone, kDum, kSoftDum, kTek, kSoftTek };
-inline constexpr Drum kGroove[kEighthsPerBar] = {Drum::kDum, Drum::kNone,     Drum::kTek,
-                                                 Drum::kSoftDum, Drum::kTek, Drum::kSoftTek};
+inline constexpr Drum kGroove[kEighthsPerBar] = {Drum::kDum,     Drum::kNone, Drum::kTek,
+                                                 Drum::kSoftDum, Drum::kTek,  Drum::kSoftTek};
 inline constexpr Drum kFill[kEighthsPerBar] = {Drum::kDum, Drum::kTek, Drum::kTek,
                                                Drum::kDum, Drum::kTek, Drum::kTek};
-inline constexpr bool IsFillBar(int bar) { return bar % 8 == 7; }
+inline constexpr bool IsFillBar(int bar) {
+  return bar % 8 == 7;
+}
 
 }  // namespace content::tune

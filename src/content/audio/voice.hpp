@@ -17,7 +17,8 @@ inline constexpr Vowel kVowelE{560.0f, 1750.0f, 2550.0f};
 
 struct VoiceLine {
   float seconds = 0.5f;
-  // Throat pitch: from `start_hz` up or down to `peak_hz` at `peak_at` of the way, then to `end_hz`.
+  // Throat pitch: from `start_hz` up or down to `peak_hz` at `peak_at` of the way, then to
+  // `end_hz`.
   float start_hz = 160.0f;
   float peak_hz = 190.0f;
   float end_hz = 90.0f;

@@ -32,7 +32,8 @@ Signal Swish(const PitchSweep& centre, float q, float seconds, float attack, std
 // A spinning blade: the swish flutters as the edge passes the ear `spin_hz` times a second.
 Signal Spin(const PitchSweep& centre, float spin_hz, float seconds, std::uint32_t seed) {
   Signal s = Swish(centre, 3.0f, seconds, 0.03f, seed);
-  Signal flutter = engine::Tone(engine::Waveform::kTriangle, PitchSweep::Constant(spin_hz), seconds);
+  Signal flutter =
+      engine::Tone(engine::Waveform::kTriangle, PitchSweep::Constant(spin_hz), seconds);
   for (float& f : flutter) f = 0.25f + 0.75f * (0.5f + 0.5f * f);
   engine::Multiply(s, flutter);
   return s;
@@ -52,8 +53,10 @@ Signal PowerShot(float hum_hz, std::uint32_t seed) {
   constexpr float kSeconds = 0.75f;
   // A detuned buzz pair opening its filter as it charges...
   Signal hum = engine::Tone(engine::Waveform::kSaw, {hum_hz * 0.9f, hum_hz, kCharge}, kSeconds);
-  MixInto(hum, engine::Tone(engine::Waveform::kSquare, {hum_hz * 1.5f, hum_hz * 2.01f, kCharge},
-                            kSeconds), 0.5f);
+  MixInto(
+      hum,
+      engine::Tone(engine::Waveform::kSquare, {hum_hz * 1.5f, hum_hz * 2.01f, kCharge}, kSeconds),
+      0.5f);
   engine::LowPassSweep(hum, {300.0f, 4000.0f, kCharge});
   engine::Adsr{kCharge, 0.1f, 0.5f, 0.35f}.Apply(hum, kCharge + 0.1f);
   // ...then the release: a bright falling zap and the bowstring.

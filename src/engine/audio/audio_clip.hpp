@@ -25,7 +25,9 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return kSampleRate; }
-  int FrameCount() const { return channels_ == 0 ? 0 : static_cast<int>(samples_.size()) / channels_; }
+  int FrameCount() const {
+    return channels_ == 0 ? 0 : static_cast<int>(samples_.size()) / channels_;
+  }
   float DurationSeconds() const { return SamplesToSeconds(FrameCount()); }
   bool Empty() const { return samples_.empty(); }
   const std::vector<std::int16_t>& Samples() const { return samples_; }

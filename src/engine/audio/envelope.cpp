@@ -37,7 +37,9 @@ void ExpEnvelope::Apply(Signal& signal) const {
     signal[i] *= static_cast<float>(i) / attack_samples;
   }
   // A constant per-sample ratio gives the same curve as exp() without calling it each sample.
-  const double ratio = decay_seconds <= 0.0f ? 0.0 : std::exp(-1.0 / (static_cast<double>(decay_seconds) * kSampleRate));
+  const double ratio = decay_seconds <= 0.0f
+                           ? 0.0
+                           : std::exp(-1.0 / (static_cast<double>(decay_seconds) * kSampleRate));
   double level = 1.0;
   for (size_t i = attack_samples; i < signal.size(); ++i) {
     signal[i] *= static_cast<float>(level);

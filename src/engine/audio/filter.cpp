@@ -13,7 +13,9 @@ constexpr float kMinCutoff = 1.0f;
 // Recomputing coefficients of a swept filter every few samples is inaudible and much cheaper.
 constexpr int kSweepUpdateSamples = 16;
 
-float ClampCutoff(float hz) { return std::clamp(hz, kMinCutoff, kMaxCutoff); }
+float ClampCutoff(float hz) {
+  return std::clamp(hz, kMinCutoff, kMaxCutoff);
+}
 
 }  // namespace
 

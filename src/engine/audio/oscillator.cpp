@@ -14,7 +14,8 @@ constexpr int kSineTableSize = 4096;
 const std::array<float, kSineTableSize + 1>& SineTable() {
   static const auto table = [] {
     std::array<float, kSineTableSize + 1> t{};
-    for (int i = 0; i <= kSineTableSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineTableSize));
+    for (int i = 0; i <= kSineTableSize; ++i)
+      t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineTableSize));
     return t;
   }();
   return table;
@@ -77,11 +78,11 @@ Signal Tone(Waveform waveform, const PitchSweep& pitch, float seconds) {
   const bool exponential =
       pitch.curve == SweepCurve::kExponential && pitch.start_hz > 0.0f && pitch.end_hz > 0.0f;
   double freq = sweep_samples > 0 ? pitch.start_hz : pitch.end_hz;
-  const double step = sweep_samples <= 0 ? 0.0
-                      : exponential
-                          ? std::pow(static_cast<double>(pitch.end_hz) / pitch.start_hz,
-                                     1.0 / sweep_samples)
-                          : (static_cast<double>(pitch.end_hz) - pitch.start_hz) / sweep_samples;
+  const double step =
+      sweep_samples <= 0 ? 0.0
+      : exponential
+          ? std::pow(static_cast<double>(pitch.end_hz) / pitch.start_hz, 1.0 / sweep_samples)
+          : (static_cast<double>(pitch.end_hz) - pitch.start_hz) / sweep_samples;
   for (size_t i = 0; i < out.size(); ++i) {
     out[i] = osc.Next(static_cast<float>(freq));
     if (static_cast<int>(i) < sweep_samples) {

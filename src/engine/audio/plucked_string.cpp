@@ -10,11 +10,12 @@ namespace engine {
 
 Signal PluckedString(const Pluck& pluck) {
   Signal out(SecondsToSamples(pluck.seconds));
-  // The two-tap average delays by half a sample, so the line is half a sample shorter.
-  const float period = kSampleRate / std::max(pluck.frequency_hz, 20.0f) - 0.5f;
-  const size_t length = std::max<size_t>(2, static_cast<size_t>(period));
-  // A first-order all-pass tunes the fractional rest of the period.
-  const float frac = std::clamp(period - static_cast<float>(length), 0.0f, 0.999f);
+  // Averaging the two oldest samples makes the loop half a sample shorter than the line, and
+  // a first-order all-pass adds the fractional rest. Keeping that fraction in [0.1, 1.1) keeps
+  // the all-pass away from its ringing extreme.
+  const float loop = kSampleRate / std::max(pluck.frequency_hz, 20.0f) + 0.5f;
+  const size_t length = std::max<size_t>(2, static_cast<size_t>(loop - 0.1f));
+  const float frac = loop - static_cast<float>(length);
   const float allpass = (1.0f - frac) / (1.0f + frac);
 
   Signal line(length);

@@ -14,11 +14,15 @@ constexpr int kChunkSize = 1024;  // ~23 ms of latency: quick enough for a bowst
 constexpr int kChannels = 24;     // overlapping effects in a busy battle, plus the music
 constexpr int kMusicChannel = 0;
 
-int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) {
+  return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
 
 }  // namespace
 
-void SdlMixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
 
 std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -48,8 +52,8 @@ SdlMixerDevice::ChunkPtr SdlMixerDevice::Convert(const AudioClip& clip) {
   const std::vector<std::uint8_t> wav = EncodeWav(clip);
   SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   ChunkPtr chunk(rw == nullptr ? nullptr : Mix_LoadWAV_RW(rw, 1));
-  if (!chunk) Log::Warn("SdlMixerDevice: clip \"", clip.Name(), "\" could not be loaded: ",
-                        Mix_GetError());
+  if (!chunk)
+    Log::Warn("SdlMixerDevice: clip \"", clip.Name(), "\" could not be loaded: ", Mix_GetError());
   return chunk;
 }
 

@@ -9,9 +9,13 @@ int SecondsToSamples(float seconds) {
   return seconds <= 0.0f ? 0 : static_cast<int>(std::lround(seconds * kSampleRate));
 }
 
-float SamplesToSeconds(int samples) { return static_cast<float>(samples) / kSampleRate; }
+float SamplesToSeconds(int samples) {
+  return static_cast<float>(samples) / kSampleRate;
+}
 
-Signal Silence(float seconds) { return Signal(SecondsToSamples(seconds), 0.0f); }
+Signal Silence(float seconds) {
+  return Signal(SecondsToSamples(seconds), 0.0f);
+}
 
 void MixInto(Signal& target, const Signal& source, float gain, float at_seconds) {
   const size_t offset = SecondsToSamples(at_seconds);

@@ -40,7 +40,9 @@ void SilentDevice::StopMusic() {
   music_id_ = 0;
 }
 
-void SilentDevice::SetMusicVolume(float volume) { music_volume_ = ClampVolume(volume); }
+void SilentDevice::SetMusicVolume(float volume) {
+  music_volume_ = ClampVolume(volume);
+}
 
 int SilentDevice::PlayCount(std::string_view clip_name) const {
   return static_cast<int>(std::count_if(plays_.begin(), plays_.end(),

@@ -34,9 +34,9 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
   Put16(out, 1);   // PCM
   Put16(out, channels);
   Put32(out, rate);
-  Put32(out, rate * channels * 2);  // bytes per second
+  Put32(out, rate * channels * 2);                       // bytes per second
   Put16(out, static_cast<std::uint16_t>(channels * 2));  // bytes per frame
-  Put16(out, 16);  // bits per sample
+  Put16(out, 16);                                        // bits per sample
   PutTag(out, "data");
   Put32(out, data_bytes);
   for (std::int16_t s : clip.Samples()) Put16(out, static_cast<std::uint16_t>(s));
