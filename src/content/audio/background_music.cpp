@@ -125,7 +125,9 @@ Signal LutePart() {
       const int midi = tune::kChords[bar][tune::kPickPattern[e]];
       auto [it, is_new] = strings.try_emplace(midi);
       if (is_new) {
-        it->second = engine::PluckedString({MidiToHz(midi), 1.1f, 0.45f, 0.995f, 812u + midi});
+        it->second = engine::PluckedString({MidiToHz(midi), 1.1f, 0.3f, 0.995f, 812u + midi});
+        // Gut strings plucked with a finger: warm, without the pick's hiss.
+        engine::LowPass(it->second, 3000.0f);
         engine::FadeEdges(it->second, 0.0f, 0.2f);
       }
       const float accent = e == 0 ? 1.0f : e == 3 ? 0.8f : 0.55f;

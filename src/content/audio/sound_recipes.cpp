@@ -52,6 +52,7 @@ Signal Partial(float hz, float decay_seconds, float seconds, float detune_hz) {
     engine::Scale(s, 0.5f);
   }
   engine::ExpEnvelope{0.0005f, decay_seconds}.Apply(s);
+  engine::FadeEdges(s, 0.0f, 0.005f);  // the cut-off tail must not click, however faint
   return s;
 }
 

@@ -41,7 +41,10 @@ Signal Spin(const PitchSweep& centre, float spin_hz, float seconds, std::uint32_
 
 Signal BowTwang(float string_hz, std::uint32_t seed) {
   constexpr float kSeconds = 0.5f;
-  Signal out = engine::PluckedString({string_hz, kSeconds, 0.75f, 0.985f, seed});
+  // A bowstring is thick and heavily damped by the limbs: a dull, short "thwang".
+  Signal out = engine::PluckedString({string_hz, kSeconds, 0.35f, 0.975f, seed});
+  engine::LowPass(out, 3500.0f);
+  engine::ExpEnvelope{0.001f, 0.09f}.Apply(out);
   // Limb and grip thump under the string.
   MixInto(out, Thump({140.0f, 55.0f, 0.05f}, 0.045f, kSeconds), 0.9f);
   MixInto(out, Swish({2500.0f, 900.0f, 0.25f}, 2.0f, 0.3f, 0.005f, seed + 7), 0.25f, 0.01f);
