@@ -38,8 +38,8 @@ struct Placement {
 
 std::vector<Placement> Scatter() {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), angle(0, 360),
-      size(30, 90), z(0, 10);
+  std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), angle(0, 360), size(30, 90),
+      z(0, 10);
   std::vector<Placement> placements;
   for (int i = 0; i < kSprites; ++i) {
     const float s = size(rng);

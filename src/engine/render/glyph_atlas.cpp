@@ -33,7 +33,9 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right) {
   return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
 }
 
-float GlyphAtlas::LineHeight() { return static_cast<float>(TTF_FontLineSkip(font_)); }
+float GlyphAtlas::LineHeight() {
+  return static_cast<float>(TTF_FontLineSkip(font_));
+}
 
 const Glyph& GlyphAtlas::Get(char32_t c) {
   auto it = glyphs_.find(c);
@@ -106,7 +108,8 @@ Glyph GlyphAtlas::Render(char32_t c) {
     }
     textures_.Touch(texture_);
     glyph.has_pixels = true;
-    glyph.texels = {{float(x), float(y)}, {float(x + right - left + 1), float(y + bottom - top + 1)}};
+    glyph.texels = {{float(x), float(y)},
+                    {float(x + right - left + 1), float(y + bottom - top + 1)}};
     glyph.offset = {float(std::min(min_x, 0) + left), float(top)};
   } else if (right >= left && !reported_full_) {
     Log::Warn("GlyphAtlas: atlas is full; further glyphs are not drawn");

@@ -13,8 +13,8 @@ namespace engine {
 struct Glyph {
   float advance = 0;
   bool has_pixels = false;
-  Rect texels;   // in the atlas, in texels
-  Vec2 offset;   // from the pen (top of the line) to the texels' top-left corner
+  Rect texels;  // in the atlas, in texels
+  Vec2 offset;  // from the pen (top of the line) to the texels' top-left corner
 };
 
 class GlyphAtlas : public FontMetrics {

@@ -11,7 +11,9 @@ constexpr float kMinSegmentPixels = 1e-3f;
 // Sharper joins than this (mitre length in half-widths) are bevelled.
 constexpr float kMiterLimit = 2.0f;
 
-Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perpendicular(Vec2 v) {
+  return {-v.y, v.x};
+}
 
 std::vector<StrokePoint> WithoutRepeats(std::span<const StrokePoint> points, bool closed) {
   std::vector<StrokePoint> kept;
@@ -30,7 +32,9 @@ std::vector<StrokePoint> WithoutRepeats(std::span<const StrokePoint> points, boo
 
 }  // namespace
 
-float PixelScale(const Affine2& m) { return std::sqrt(std::fabs(m.Determinant())); }
+float PixelScale(const Affine2& m) {
+  return std::sqrt(std::fabs(m.Determinant()));
+}
 
 void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) {
   std::vector<StrokePoint> points = WithoutRepeats(input, closed);
@@ -93,8 +97,8 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
   }
 }
 
-void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels,
-                    const LineStyle& style, Mesh& out) {
+void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels, const LineStyle& style,
+                    Mesh& out) {
   if (points.size() < 2) return;
   std::vector<float> along(points.size(), 0.0f);
   for (std::size_t i = 1; i < points.size(); ++i) {

@@ -24,8 +24,8 @@ struct LineStyle {
 };
 
 // Points in world units; width and colour run from start to end along the line's length.
-void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels,
-                    const LineStyle& style, Mesh& out);
+void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels, const LineStyle& style,
+                    Mesh& out);
 
 // How many pixels one local unit spans under `m`, averaged over the axes.
 float PixelScale(const Affine2& m);

@@ -83,8 +83,8 @@ void SdlBackend::Flush(const DrawList& list, SDL_Texture* texture) {
   const Vertex* v = mesh.vertices.data();
   const int stride = static_cast<int>(sizeof(Vertex));
   if (SDL_RenderGeometryRaw(renderer_, texture, &v->position.x, stride,
-                            reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->uv.x,
-                            stride, static_cast<int>(mesh.vertices.size()), batch_.data(),
+                            reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->uv.x, stride,
+                            static_cast<int>(mesh.vertices.size()), batch_.data(),
                             static_cast<int>(batch_.size()), sizeof(std::uint32_t)) != 0) {
     Log::Error("SdlBackend: SDL_RenderGeometryRaw failed: ", SDL_GetError());
   }

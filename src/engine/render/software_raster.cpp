@@ -26,7 +26,9 @@ constexpr std::uint32_t Pack(int r, int g, int b, int a) {
 }
 
 // x / 255 rounded, exact for 0..65535.
-constexpr int Div255(int x) { return ((x + 128) * 257) >> 16; }
+constexpr int Div255(int x) {
+  return ((x + 128) * 257) >> 16;
+}
 
 // Source-over with straight alpha, the same sums as SDL's BLENDMODE_BLEND, so both back ends
 // agree: rgb = src * a + dst * (1 - a), alpha = a + dst_alpha * (1 - a).
@@ -37,7 +39,9 @@ inline std::uint32_t Blend(std::uint32_t dst, int r, int g, int b, int a) {
               a + Div255(da * keep));
 }
 
-inline int ToChannel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+inline int ToChannel(float v) {
+  return static_cast<int>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
 
 struct FixedPoint {
   std::int64_t x, y;
@@ -48,7 +52,9 @@ std::int64_t ToSubpixels(float v) {
   return static_cast<std::int64_t>(scaled + (scaled >= 0 ? 0.5 : -0.5));
 }
 
-FixedPoint Snap(Vec2 p) { return {ToSubpixels(p.x), ToSubpixels(p.y)}; }
+FixedPoint Snap(Vec2 p) {
+  return {ToSubpixels(p.x), ToSubpixels(p.y)};
+}
 
 // E(p) = (b - a) x (p - a): positive on the inside of a triangle whose area is positive.
 struct Edge {
@@ -76,7 +82,8 @@ struct Edge {
       if (value < 0) last = -1;
     } else if (step_x > 0) {
       if (value >= 0) return;
-      std::int64_t k = static_cast<std::int64_t>(std::ceil(static_cast<double>(-value) * inv_step_x));
+      std::int64_t k =
+          static_cast<std::int64_t>(std::ceil(static_cast<double>(-value) * inv_step_x));
       if (k > last) {
         first = k;
         return;
@@ -89,7 +96,8 @@ struct Edge {
         last = -1;
         return;
       }
-      std::int64_t k = static_cast<std::int64_t>(std::floor(static_cast<double>(value) * -inv_step_x));
+      std::int64_t k =
+          static_cast<std::int64_t>(std::floor(static_cast<double>(value) * -inv_step_x));
       k = std::min(k, last);
       while (k >= first && !inside(k)) --k;
       while (k < last && inside(k + 1)) ++k;
@@ -98,7 +106,9 @@ struct Edge {
   }
 };
 
-constexpr int kAttributes = 6;  // r g b a (0..255), u v
+constexpr int kAttributes = 6;
+constexpr std::int64_t kScanWidth = 48;
+constexpr std::int64_t kPrefetchRows = 2;
 
 float SampleAlpha(const Texture& t, float u, float v) {
   const float fx = u * static_cast<float>(t.width) - 0.5f;
@@ -203,8 +213,10 @@ void SoftwareRaster::DrawTriangle(const Vertex& v0, const Vertex& v1_in, const V
   auto last_pixel = [](std::int64_t hi) { return (hi - kSubpixel / 2) >> kSubpixelBits; };
   const std::int64_t min_x = std::max<std::int64_t>(first_pixel(std::min({p0.x, p1.x, p2.x})), 0);
   const std::int64_t min_y = std::max<std::int64_t>(first_pixel(std::min({p0.y, p1.y, p2.y})), 0);
-  const std::int64_t max_x = std::min<std::int64_t>(last_pixel(std::max({p0.x, p1.x, p2.x})), width_ - 1);
-  const std::int64_t max_y = std::min<std::int64_t>(last_pixel(std::max({p0.y, p1.y, p2.y})), height_ - 1);
+  const std::int64_t max_x =
+      std::min<std::int64_t>(last_pixel(std::max({p0.x, p1.x, p2.x})), width_ - 1);
+  const std::int64_t max_y =
+      std::min<std::int64_t>(last_pixel(std::max({p0.y, p1.y, p2.y})), height_ - 1);
   if (min_x > max_x || min_y > max_y) return;
 
   const FixedPoint origin{min_x * kSubpixel + kSubpixel / 2, min_y * kSubpixel + kSubpixel / 2};
@@ -212,11 +224,11 @@ void SoftwareRaster::DrawTriangle(const Vertex& v0, const Vertex& v1_in, const V
 
   // Attributes as planes over the barycentric weights of v1 (e20) and v2 (e01).
   const float a0[kAttributes] = {float(v0.color.r), float(v0.color.g), float(v0.color.b),
-                                 float(v0.color.a), v0.uv.x, v0.uv.y};
+                                 float(v0.color.a), v0.uv.x,           v0.uv.y};
   const float a1[kAttributes] = {float(v1->color.r), float(v1->color.g), float(v1->color.b),
-                                 float(v1->color.a), v1->uv.x, v1->uv.y};
+                                 float(v1->color.a), v1->uv.x,           v1->uv.y};
   const float a2[kAttributes] = {float(v2->color.r), float(v2->color.g), float(v2->color.b),
-                                 float(v2->color.a), v2->uv.x, v2->uv.y};
+                                 float(v2->color.a), v2->uv.x,           v2->uv.y};
   const bool flat = v0.color == v1->color && v0.color == v2->color && texture == nullptr;
   if (flat && v0.color.a == 0) return;
   const std::uint32_t flat_packed = Pack(v0.color.r, v0.color.g, v0.color.b, 255);
@@ -234,12 +246,29 @@ void SoftwareRaster::DrawTriangle(const Vertex& v0, const Vertex& v1_in, const V
     const std::int64_t w1 = e20.at_origin + e20.step_y * row;
     const std::int64_t w2 = e01.at_origin + e01.step_y * row;
     std::int64_t first = 0, last = columns;
-    e12.ClipSpan(w0 + e12.bias, first, last);
-    e20.ClipSpan(w1 + e20.bias, first, last);
-    e01.ClipSpan(w2 + e01.bias, first, last);
+    if (columns < kScanWidth) {
+      // Narrow rows: stepping the edge values beats solving for the span's ends.
+      std::int64_t a = w0 + e12.bias, b = w1 + e20.bias, c = w2 + e01.bias;
+      while (first <= columns && (a | b | c) < 0) {
+        a += e12.step_x, b += e20.step_x, c += e01.step_x, ++first;
+      }
+      if (first > columns) continue;
+      last = first;
+      while (last < columns && ((a + e12.step_x) | (b + e20.step_x) | (c + e01.step_x)) >= 0) {
+        a += e12.step_x, b += e20.step_x, c += e01.step_x, ++last;
+      }
+    } else {
+      e12.ClipSpan(w0 + e12.bias, first, last);
+      e20.ClipSpan(w1 + e20.bias, first, last);
+      e01.ClipSpan(w2 + e01.bias, first, last);
+    }
     if (first > last) continue;
 
     std::uint32_t* out = pixels_.data() + (min_y + row) * width_ + min_x;
+    // Rows are a framebuffer stride apart, each a likely cache miss: ask for one ahead early.
+    if (min_y + row + kPrefetchRows <= max_y) {
+      __builtin_prefetch(out + kPrefetchRows * width_ + first, 1);
+    }
     if (flat) {
       if (v0.color.a == 255) {
         std::fill(out + first, out + last + 1, flat_packed);
@@ -284,9 +313,9 @@ void SoftwareRaster::DrawTriangle(const Vertex& v0, const Vertex& v1_in, const V
 }
 
 bool SoftwareRaster::SavePng(const std::string& path) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
+                                         height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     Log::Error("SoftwareRaster::SavePng: ", SDL_GetError());
     return false;

@@ -24,7 +24,9 @@ class SoftwareRaster {
   // Straight (not premultiplied) colour; outside the image it is logged and transparent.
   Color PixelAt(int x, int y) const;
   // RGBA bytes, rows top to bottom.
-  const std::uint8_t* Pixels() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+  const std::uint8_t* Pixels() const {
+    return reinterpret_cast<const std::uint8_t*>(pixels_.data());
+  }
   bool SavePng(const std::string& path) const;
 
   // Pixel centres sit at (x + 0.5, y + 0.5); shared edges are filled once (top-left rule).

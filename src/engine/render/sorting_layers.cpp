@@ -13,14 +13,13 @@ constexpr std::string_view kDefaultLayer = "Default";
 SortingLayers::SortingLayers() : names_{std::string(kDefaultLayer)} {}
 
 void SortingLayers::Set(std::vector<std::string> back_to_front) {
-  if (std::find(back_to_front.begin(), back_to_front.end(), kDefaultLayer) ==
-      back_to_front.end()) {
+  if (std::find(back_to_front.begin(), back_to_front.end(), kDefaultLayer) == back_to_front.end()) {
     Log::Warn("SortingLayers::Set: no \"Default\" layer in the list; putting it at the back");
     back_to_front.insert(back_to_front.begin(), std::string(kDefaultLayer));
   }
   names_ = std::move(back_to_front);
-  default_index_ = static_cast<std::size_t>(
-      std::find(names_.begin(), names_.end(), kDefaultLayer) - names_.begin());
+  default_index_ = static_cast<std::size_t>(std::find(names_.begin(), names_.end(), kDefaultLayer) -
+                                            names_.begin());
   reported_unknown_.clear();
 }
 

@@ -65,8 +65,8 @@ class LineBreaker {
 
 }  // namespace
 
-TextLayout LayoutText(std::u32string_view text, const Rect& rect,
-                      const TextLayoutOptions& options, FontMetrics& metrics) {
+TextLayout LayoutText(std::u32string_view text, const Rect& rect, const TextLayoutOptions& options,
+                      FontMetrics& metrics) {
   LineBreaker breaker(text, metrics);
   std::vector<Line> lines;
   const bool wrap = options.wrap && rect.Width() > 0;

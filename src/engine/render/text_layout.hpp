@@ -37,7 +37,7 @@ struct TextLayout {
   Vec2 size;  // widest line by the height of all lines
 };
 
-TextLayout LayoutText(std::u32string_view text, const Rect& rect,
-                      const TextLayoutOptions& options, FontMetrics& metrics);
+TextLayout LayoutText(std::u32string_view text, const Rect& rect, const TextLayoutOptions& options,
+                      FontMetrics& metrics);
 
 }  // namespace engine

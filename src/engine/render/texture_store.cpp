@@ -25,7 +25,9 @@ TextureId TextureStore::Create(int width, int height, TextureFormat format,
   return id;
 }
 
-void TextureStore::Remove(TextureId id) { textures_.erase(id); }
+void TextureStore::Remove(TextureId id) {
+  textures_.erase(id);
+}
 
 const Texture* TextureStore::Find(TextureId id) const {
   auto it = textures_.find(id);

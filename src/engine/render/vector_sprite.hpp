@@ -40,8 +40,7 @@ class VectorSprite {
   VectorSprite& AddPolygon(std::vector<Vec2> points, Color color);
   VectorSprite& AddCircle(Vec2 center, float radius, Color color);
   VectorSprite& AddCapsule(Vec2 a, Vec2 b, float radius, Color color);
-  VectorSprite& AddStroke(std::vector<Vec2> points, float width, Color color,
-                          bool closed = false);
+  VectorSprite& AddStroke(std::vector<Vec2> points, float width, Color color, bool closed = false);
 
   // The local point that sits at the owner's origin.
   VectorSprite& SetPivot(Vec2 pivot);

@@ -78,8 +78,8 @@ TEST(DrawList, CountsCommandsAndVerticesAndDropsBadRanges) {
   EXPECT_EQ(scene.list.VertexCount(), 8u);
 
   const int warnings = Log::WarningCount();
-  scene.list.Submit({}, 0);                           // would claim indices already submitted
-  scene.list.Submit({}, scene.list.Mark() + 3);       // past the end
+  scene.list.Submit({}, 0);                      // would claim indices already submitted
+  scene.list.Submit({}, scene.list.Mark() + 3);  // past the end
   EXPECT_EQ(scene.list.CommandCount(), 2u);
   EXPECT_EQ(Log::WarningCount(), warnings + 2);
 

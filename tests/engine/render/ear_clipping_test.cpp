@@ -10,13 +10,15 @@
 namespace engine {
 namespace {
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs(Vec2::Cross(b - a, c - a)) * 0.5f; }
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+  return std::fabs(Vec2::Cross(b - a, c - a)) * 0.5f;
+}
 
 float CoveredArea(const std::vector<Vec2>& polygon, const std::vector<std::uint32_t>& triangles) {
   float area = 0;
   for (std::size_t i = 0; i < triangles.size(); i += 3) {
-    area += TriangleArea(polygon[triangles[i]], polygon[triangles[i + 1]],
-                         polygon[triangles[i + 2]]);
+    area +=
+        TriangleArea(polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]);
   }
   return area;
 }
@@ -59,17 +61,30 @@ TEST_P(Triangulation, CoversTheAreaAndNotTheNotches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, Triangulation,
-    testing::Values(
-        PolygonCase{"Square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4, {}},
-        PolygonCase{"Arrowhead", {{0, 0}, {4, 2}, {0, 4}, {1, 2}}, 6, {{0.5f, 2}}},
-        PolygonCase{"U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 7,
-                    {{1.5f, 2}, {1.5f, 1.1f}}},
-        PolygonCase{"CollinearPoints", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {0, 2}}, 4, {}},
-        // A comb: many reflex corners in a row.
-        PolygonCase{"Comb",
-                    {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1},
-                     {1, 1}, {1, 2}, {0, 2}},
-                    8, {{1.5f, 1.5f}, {3.5f, 1.5f}}}),
+    testing::Values(PolygonCase{"Square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4, {}},
+                    PolygonCase{"Arrowhead", {{0, 0}, {4, 2}, {0, 4}, {1, 2}}, 6, {{0.5f, 2}}},
+                    PolygonCase{"U",
+                                {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},
+                                7,
+                                {{1.5f, 2}, {1.5f, 1.1f}}},
+                    PolygonCase{
+                        "CollinearPoints", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {0, 2}}, 4, {}},
+                    // A comb: many reflex corners in a row.
+                    PolygonCase{"Comb",
+                                {{0, 0},
+                                 {5, 0},
+                                 {5, 2},
+                                 {4, 2},
+                                 {4, 1},
+                                 {3, 1},
+                                 {3, 2},
+                                 {2, 2},
+                                 {2, 1},
+                                 {1, 1},
+                                 {1, 2},
+                                 {0, 2}},
+                                8,
+                                {{1.5f, 1.5f}, {3.5f, 1.5f}}}),
     [](const testing::TestParamInfo<PolygonCase>& info) { return info.param.name; });
 
 TEST(Triangulation, BadOutlinesAreLoggedNotFatal) {

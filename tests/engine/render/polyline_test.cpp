@@ -71,8 +71,9 @@ TEST(StrokePolyline, RepeatedAndTooFewPointsDrawNothingOrStaySound) {
   DrawStroke(scene, {{{10, 10}, 3, white}, {{10, 10}, 3, white}});
   EXPECT_EQ(scene.CountNot(kBlack), 0);
   // Repeats inside a line are skipped rather than making NaN normals.
-  DrawStroke(scene, {{{10, 10}, 2, white}, {{50, 10}, 2, white}, {{50, 10}, 2, white},
-                     {{50, 50}, 2, white}});
+  DrawStroke(
+      scene,
+      {{{10, 10}, 2, white}, {{50, 10}, 2, white}, {{50, 10}, 2, white}, {{50, 50}, 2, white}});
   EXPECT_NEAR(scene.CountNot(kBlack), 40 * 2 + 40 * 2, 4);
 }
 

@@ -27,7 +27,9 @@ inline bool NearWithin(const Color& a, const Color& b, int tolerance) {
          std::abs(step(a.a) - step(b.a)) <= tolerance;
 }
 
-inline bool Near(const Color& a, const Color& b) { return NearWithin(a, b, 1); }
+inline bool Near(const Color& a, const Color& b) {
+  return NearWithin(a, b, 1);
+}
 
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kRed{1, 0, 0, 1};

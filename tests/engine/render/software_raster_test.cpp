@@ -72,9 +72,9 @@ struct TexturedScene : RasterScene {
 
 TEST(SoftwareRaster, RgbaTextureIsSampledAndTinted) {
   TexturedScene scene;
-  const TextureId checker = scene.textures.Create(
-      2, 2, TextureFormat::kRgba8,
-      {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  const TextureId checker =
+      scene.textures.Create(2, 2, TextureFormat::kRgba8,
+                            {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
   scene.DrawQuad(checker, kWhite);
   EXPECT_PRED2(Near, scene.At(1, 1), kRed);
   EXPECT_PRED2(Near, scene.At(18, 1), kGreen);
@@ -150,7 +150,8 @@ TEST(SoftwareRaster, SavedPngReadsBack) {
   EXPECT_EQ(rgba->w, 64);
   EXPECT_EQ(rgba->h, 32);
   auto texel = [rgba](int x, int y) {
-    const std::uint8_t* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+    const std::uint8_t* p =
+        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
     return Color::Rgb(p[0], p[1], p[2], p[3] / 255.0f);
   };
   EXPECT_PRED2(Near, texel(44, 12), Color::Rgb(200, 100, 50));

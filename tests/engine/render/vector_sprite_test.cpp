@@ -45,30 +45,42 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeCoverage,
     testing::Values(
         ShapeCase{"Square",
-                  [](VectorSprite& s) { s.AddPolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, kRed); },
+                  [](VectorSprite& s) {
+                    s.AddPolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, kRed);
+                  },
                   {{0, 0}, {0.9f, 0.9f}, {-0.9f, -0.9f}},
                   {{1.2f, 0}, {0, -1.2f}, {-1.2f, 1.2f}}},
         ShapeCase{"ClockwiseTriangle",
-                  [](VectorSprite& s) { s.AddPolygon({{0, 2}, {2, -1}, {-2, -1}}, kRed); },
+                  [](VectorSprite& s) {
+                    s.AddPolygon({{0, 2}, {2, -1}, {-2, -1}}, kRed);
+                  },
                   {{0, 0}, {0, 1.7f}, {1.5f, -0.8f}},
                   {{0, 2.3f}, {1.5f, 1}, {0, -1.3f}}},
         // A U: the notch between the arms must stay empty.
         ShapeCase{"ConcaveU",
                   [](VectorSprite& s) {
-                    s.AddPolygon({{-2, -2}, {2, -2}, {2, 2}, {1, 2}, {1, -1}, {-1, -1}, {-1, 2},
-                                  {-2, 2}},
-                                 kRed);
+                    s.AddPolygon(
+                        {{-2, -2}, {2, -2}, {2, 2}, {1, 2}, {1, -1}, {-1, -1}, {-1, 2}, {-2, 2}},
+                        kRed);
                   },
                   {{-1.5f, 1.5f}, {1.5f, 1.5f}, {0, -1.5f}, {-1.5f, -1.5f}},
                   {{0, 0}, {0, 1.5f}, {0.8f, 1.8f}, {-0.8f, -0.5f}}},
-        ShapeCase{"Circle", [](VectorSprite& s) { s.AddCircle({1, 0}, 1.5f, kRed); },
+        ShapeCase{"Circle",
+                  [](VectorSprite& s) {
+                    s.AddCircle({1, 0}, 1.5f, kRed);
+                  },
                   {{1, 0}, {2.4f, 0}, {1, -1.4f}, {2, 1}},
                   {{2.7f, 0}, {1, 1.7f}, {-0.7f, 0}, {2.2f, 1.2f}}},
-        ShapeCase{"Capsule", [](VectorSprite& s) { s.AddCapsule({-2, 0}, {2, 0}, 0.5f, kRed); },
+        ShapeCase{"Capsule",
+                  [](VectorSprite& s) {
+                    s.AddCapsule({-2, 0}, {2, 0}, 0.5f, kRed);
+                  },
                   {{0, 0}, {-2.4f, 0}, {2.4f, 0}, {0, 0.4f}, {2.3f, 0.3f}},
                   {{0, 0.7f}, {2.7f, 0}, {-2, 0.65f}, {2.45f, 0.45f}}},
         ShapeCase{"OpenStroke",
-                  [](VectorSprite& s) { s.AddStroke({{-2, 0}, {2, 0}}, 0.4f, kRed); },
+                  [](VectorSprite& s) {
+                    s.AddStroke({{-2, 0}, {2, 0}}, 0.4f, kRed);
+                  },
                   {{0, 0}, {1.9f, 0.15f}, {-1.9f, -0.15f}},
                   {{0, 0.3f}, {2.2f, 0}, {-2.2f, 0}}},
         ShapeCase{"ClosedStrokeRing",
@@ -78,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, -2}, {2, 0}, {-2, 0.1f}, {0, 2}, {2.1f, 2.1f}, {-2.1f, -2.1f}},
                   {{0, 0}, {1.5f, 1.5f}, {2.4f, 0}}},
         ShapeCase{"PivotSitsAtOrigin",
-                  [](VectorSprite& s) { s.AddCircle({3, 1}, 0.5f, kRed).SetPivot({3, 1}); },
+                  [](VectorSprite& s) {
+                    s.AddCircle({3, 1}, 0.5f, kRed).SetPivot({3, 1});
+                  },
                   {{0, 0}, {0.4f, 0}},
                   {{3, 1}, {0.7f, 0}}}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
@@ -89,7 +103,7 @@ TEST(VectorSprite, ShapesDrawInOrderAndTakeTheTint) {
   RasterScene scene;
   scene.Add(sprite, kToPixels, {}, Color{1, 0, 1, 1});
   scene.Render();
-  EXPECT_PRED2(Near, scene.At(100, 100), kRed);                // yellow * magenta
+  EXPECT_PRED2(Near, scene.At(100, 100), kRed);                      // yellow * magenta
   EXPECT_PRED2(Near, scene.At(100 + 30, 100), (Color{1, 0, 1, 1}));  // white * magenta
 }
 
