@@ -12,10 +12,6 @@ Rgba8 ToRgba8(const Color& c) {
   return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-Color ToColor(Rgba8 c) {
-  return Color::Rgb(c.r, c.g, c.b, c.a / 255.0f);
-}
-
 void Mesh::AddTexturedQuad(const Affine2& to_pixels, const Rect& local, const Rect& uv,
                            Color tint) {
   Rgba8 color = ToRgba8(tint);

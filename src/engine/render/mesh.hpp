@@ -15,7 +15,6 @@ struct Rgba8 {
 };
 
 Rgba8 ToRgba8(const Color& c);
-Color ToColor(Rgba8 c);
 
 // Same field order as SDL_Vertex, so the SDL back end can hand the array over as it is.
 struct Vertex {

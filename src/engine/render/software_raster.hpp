@@ -29,10 +29,10 @@ class SoftwareRaster {
   }
   bool SavePng(const std::string& path) const;
 
+ private:
   // Pixel centres sit at (x + 0.5, y + 0.5); shared edges are filled once (top-left rule).
   void DrawTriangle(const Vertex& v0, const Vertex& v1, const Vertex& v2, const Texture* texture);
 
- private:
   int width_, height_;
   std::vector<std::uint32_t> pixels_;  // R G B A bytes in memory order
 };

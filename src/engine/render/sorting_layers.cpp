@@ -23,10 +23,6 @@ void SortingLayers::Set(std::vector<std::string> back_to_front) {
   reported_unknown_.clear();
 }
 
-bool SortingLayers::Has(std::string_view name) const {
-  return std::find(names_.begin(), names_.end(), name) != names_.end();
-}
-
 int SortingLayers::Rank(std::string_view name) const {
   auto it = std::find(names_.begin(), names_.end(), name);
   if (it == names_.end()) {

@@ -14,7 +14,6 @@ class SortingLayers {
   void Set(std::vector<std::string> back_to_front);
   // An unknown name is logged once and ranks as "Default".
   int Rank(std::string_view name) const;
-  bool Has(std::string_view name) const;
   const std::vector<std::string>& Names() const { return names_; }
 
  private:
