@@ -1,0 +1,48 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+bool DrawsBefore(const DrawCommand& x, const DrawCommand& y) {
+  if (x.key.layer_rank != y.key.layer_rank) return x.key.layer_rank < y.key.layer_rank;
+  if (x.key.order != y.key.order) return x.key.order < y.key.order;
+  return x.key.depth > y.key.depth;
+}
+}  // namespace
+
+void DrawList::Clear() {
+  mesh_.Clear();
+  commands_.clear();
+  claimed_end_ = 0;
+  sorted_ = true;
+}
+
+void DrawList::Submit(const DrawKey& key, std::uint32_t first_index, TextureId texture) {
+  const std::uint32_t end = Mark();
+  if (first_index > end) {
+    Log::Error("DrawList::Submit: first index ", first_index, " is past the end ", end);
+    return;
+  }
+  if (first_index == end) return;
+  if (first_index < claimed_end_) {
+    Log::Error("DrawList::Submit: range overlaps an earlier command");
+    return;
+  }
+  commands_.push_back({key, texture, first_index, end - first_index});
+  claimed_end_ = end;
+  sorted_ = false;
+}
+
+std::span<const DrawCommand> DrawList::Commands() const {
+  if (!sorted_) {
+    std::stable_sort(commands_.begin(), commands_.end(), DrawsBefore);
+    sorted_ = true;
+  }
+  return commands_;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/polyline.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinSegmentPixels = 1e-3f;
+// Sharper joins than this (mitre length in half-widths) are bevelled.
+constexpr float kMiterLimit = 2.0f;
+
+Vec2 Perpendicular(Vec2 v) {
+  return {-v.y, v.x};
+}
+
+std::vector<StrokePoint> WithoutRepeats(std::span<const StrokePoint> points, bool closed) {
+  std::vector<StrokePoint> kept;
+  kept.reserve(points.size());
+  for (const StrokePoint& p : points) {
+    if (kept.empty() || Vec2::Distance(kept.back().position, p.position) > kMinSegmentPixels) {
+      kept.push_back(p);
+    }
+  }
+  if (closed && kept.size() > 2 &&
+      Vec2::Distance(kept.front().position, kept.back().position) <= kMinSegmentPixels) {
+    kept.pop_back();
+  }
+  return kept;
+}
+
+}  // namespace
+
+float PixelScale(const Affine2& m) {
+  return std::sqrt(std::fabs(m.Determinant()));
+}
+
+void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) {
+  std::vector<StrokePoint> points = WithoutRepeats(input, closed);
+  const std::size_t n = points.size();
+  if (n < 2) return;
+  closed = closed && n > 2;
+
+  // Per point, the left/right vertices where the incoming segment ends and where the outgoing
+  // one starts: the same pair at a mitred join, two pairs and a bevel at a sharp one.
+  struct Join {
+    std::uint32_t in_left, out_left;
+  };
+  std::vector<Join> joins(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool has_prev = closed || i > 0;
+    const bool has_next = closed || i + 1 < n;
+    const Vec2 p = points[i].position;
+    const Vec2 d_in = has_prev ? (p - points[(i + n - 1) % n].position).Normalized() : Vec2{};
+    const Vec2 d_out = has_next ? (points[(i + 1) % n].position - p).Normalized() : d_in;
+    const Vec2 n_out = Perpendicular(has_next ? d_out : d_in);
+    const Vec2 n_in = has_prev ? Perpendicular(d_in) : n_out;
+
+    float width = points[i].width;
+    Rgba8 color = points[i].color;
+    if (width < 1.0f) {
+      color.a = static_cast<std::uint8_t>(color.a * std::max(width, 0.0f) + 0.5f);
+      width = 1.0f;
+    }
+    const float half = width * 0.5f;
+
+    const Vec2 miter = (n_in + n_out).Normalized();
+    const float cos_half = Vec2::Dot(miter, n_in);
+    if (cos_half >= 1.0f / kMiterLimit) {
+      const Vec2 offset = miter * (half / cos_half);
+      const std::uint32_t left = out.AddVertex(p + offset, color);
+      out.AddVertex(p - offset, color);
+      joins[i] = {left, left};
+      continue;
+    }
+    const std::uint32_t in_left = out.AddVertex(p + n_in * half, color);
+    out.AddVertex(p - n_in * half, color);
+    const std::uint32_t out_left = out.AddVertex(p + n_out * half, color);
+    out.AddVertex(p - n_out * half, color);
+    const std::uint32_t centre = out.AddVertex(p, color);
+    // The bevel fills the outer side of the turn only, so a translucent line is not blended
+    // twice on the inner side.
+    if (Vec2::Cross(d_in, d_out) > 0) {
+      out.AddTriangle(centre, in_left + 1, out_left + 1);
+    } else {
+      out.AddTriangle(centre, in_left, out_left);
+    }
+    joins[i] = {in_left, out_left};
+  }
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t s = 0; s < segments; ++s) {
+    const std::uint32_t a = joins[s].out_left;
+    const std::uint32_t b = joins[(s + 1) % n].in_left;
+    out.AddTriangle(a, a + 1, b + 1);
+    out.AddTriangle(a, b + 1, b);
+  }
+}
+
+void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels, const LineStyle& style,
+                    Mesh& out) {
+  if (points.size() < 2) return;
+  std::vector<float> along(points.size(), 0.0f);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    along[i] = along[i - 1] + Vec2::Distance(points[i - 1], points[i]);
+  }
+  const float total = along.back();
+  const float scale = PixelScale(to_pixels);
+  std::vector<StrokePoint> stroke;
+  stroke.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    float t = total > 0 ? along[i] / total : 0.0f;
+    stroke.push_back({to_pixels.Apply(points[i]),
+                      math::Lerp(style.width_start, style.width_end, t) * scale,
+                      ToRgba8(Color::Lerp(style.color_start, style.color_end, t))});
+  }
+  StrokePolyline(stroke, style.closed, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/text_renderer.hpp"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/render/glyph_atlas.hpp"
+#include "engine/render/utf8.hpp"
+
+namespace engine {
+
+namespace {
+constexpr int kMinPixelSize = 1;
+constexpr int kMaxPixelSize = 512;
+}  // namespace
+
+TextRenderer::TextRenderer(TextureStore& textures, std::string font_path)
+    : textures_(textures), font_path_(std::move(font_path)) {
+  ready_ = TTF_Init() == 0;
+  if (!ready_) Log::Error("TextRenderer: TTF_Init failed (", TTF_GetError(), "); no text drawn");
+}
+
+TextRenderer::~TextRenderer() {
+  atlases_.clear();  // fonts close before the library shuts down
+  if (ready_) TTF_Quit();
+}
+
+GlyphAtlas* TextRenderer::AtlasFor(int pixel_size) {
+  if (!ready_) return nullptr;
+  const int size = std::clamp(pixel_size, kMinPixelSize, kMaxPixelSize);
+  auto it = atlases_.find(size);
+  if (it != atlases_.end()) return it->second.get();
+  std::unique_ptr<GlyphAtlas> atlas;
+  if (TTF_Font* font = TTF_OpenFont(font_path_.c_str(), size)) {
+    atlas = std::make_unique<GlyphAtlas>(font, textures_);
+  } else {
+    Log::Error("TextRenderer: cannot open ", font_path_, " at size ", size, ": ", TTF_GetError());
+  }
+  // A failed size is remembered as null so the error is logged once.
+  return atlases_.emplace(size, std::move(atlas)).first->second.get();
+}
+
+void TextRenderer::Draw(std::string_view utf8, const TextStyle& style, const Rect& rect,
+                        const DrawKey& key, DrawList& list) {
+  GlyphAtlas* atlas = AtlasFor(style.pixel_size);
+  if (atlas == nullptr) return;
+  // Layout asks for every glyph's advance, so all of them are in the atlas (at its final size
+  // for this label) before any UV is computed.
+  const TextLayout layout = LayoutText(DecodeUtf8(utf8), rect, style.layout, *atlas);
+  const Vec2 atlas_size = atlas->Size();
+  const std::uint32_t mark = list.Mark();
+  for (const PlacedChar& placed : layout.chars) {
+    const Glyph& glyph = atlas->Get(placed.c);
+    if (!glyph.has_pixels) continue;
+    // Whole pixels keep the masks texel-exact, hence crisp.
+    const Vec2 corner{std::round(placed.pen.x) + glyph.offset.x,
+                      std::round(placed.pen.y) + glyph.offset.y};
+    const Vec2 extent{glyph.texels.Width(), glyph.texels.Height()};
+    const Rect uv{{glyph.texels.min.x / atlas_size.x, glyph.texels.min.y / atlas_size.y},
+                  {glyph.texels.max.x / atlas_size.x, glyph.texels.max.y / atlas_size.y}};
+    list.mesh().AddTexturedQuad({}, {corner, corner + extent}, uv, style.color);
+  }
+  list.Submit(key, mark, atlas->texture());
+}
+
+Vec2 TextRenderer::Measure(std::string_view utf8, const TextStyle& style, float wrap_width) {
+  GlyphAtlas* atlas = AtlasFor(style.pixel_size);
+  if (atlas == nullptr) return {};
+  TextLayoutOptions options = style.layout;
+  options.wrap = wrap_width > 0;
+  return LayoutText(DecodeUtf8(utf8), {{0, 0}, {wrap_width, 0}}, options, *atlas).size;
+}
+
+std::size_t TextRenderer::CachedGlyphCount() const {
+  std::size_t count = 0;
+  for (const auto& [size, atlas] : atlases_) count += atlas ? atlas->GlyphCount() : 0;
+  return count;
+}
+
+}  // namespace engine

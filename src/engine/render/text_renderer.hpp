@@ -1,0 +1,55 @@
+#pragma once
+// Text as textured quads: UTF-8 in, glyph quads from a per-size atlas out, one draw command per
+// label.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/rect.hpp"
+#include "engine/render/text_layout.hpp"
+#include "engine/render/texture_store.hpp"
+
+namespace engine {
+
+class GlyphAtlas;
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct TextStyle {
+  int pixel_size = 32;
+  Color color;
+  TextLayoutOptions layout;
+};
+
+class TextRenderer {
+ public:
+  explicit TextRenderer(TextureStore& textures, std::string font_path = kDefaultFontPath);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // False when the font library could not start; then nothing is drawn.
+  bool Ready() const { return ready_; }
+
+  // Lays `utf8` out in `rect` (pixels, y down) and submits its glyphs under `key`.
+  void Draw(std::string_view utf8, const TextStyle& style, const Rect& rect, const DrawKey& key,
+            DrawList& list);
+  // Size the text takes; wrap_width 0 means no wrapping.
+  Vec2 Measure(std::string_view utf8, const TextStyle& style, float wrap_width = 0);
+
+  std::size_t CachedGlyphCount() const;
+
+ private:
+  // Null, logged once per size, if the font cannot be opened.
+  GlyphAtlas* AtlasFor(int pixel_size);
+
+  TextureStore& textures_;
+  std::string font_path_;
+  bool ready_ = false;
+  std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/vector_sprite.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/render/ear_clipping.hpp"
+#include "engine/render/polyline.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr float kChordErrorPixels = 0.2f;
+constexpr int kMinCircleSegments = 8;
+constexpr int kMaxCircleSegments = 512;
+
+// Largest stretch of a unit length under m, so an ellipse is smooth along its long axis.
+float MaxAxisScale(const Affine2& m) {
+  return std::max(Vec2{m.a, m.b}.Length(), Vec2{m.c, m.d}.Length());
+}
+
+// A convex outline as a fan around its first point.
+void AddConvexFan(std::span<const Vec2> outline, Rgba8 color, Mesh& out) {
+  const std::uint32_t first = static_cast<std::uint32_t>(out.vertices.size());
+  for (Vec2 p : outline) out.AddVertex(p, color);
+  for (std::uint32_t i = 1; i + 1 < outline.size(); ++i) {
+    out.AddTriangle(first, first + i, first + i + 1);
+  }
+}
+
+void AddArc(const Affine2& m, Vec2 center, float radius, float start_rad, float sweep_rad,
+            int segments, std::vector<Vec2>& outline) {
+  for (int i = 0; i <= segments; ++i) {
+    float angle = start_rad + sweep_rad * static_cast<float>(i) / static_cast<float>(segments);
+    outline.push_back(m.Apply(center + Vec2{std::cos(angle), std::sin(angle)} * radius));
+  }
+}
+
+struct ShapeTessellator {
+  const Affine2& m;
+  Color tint;
+  Mesh& out;
+
+  void operator()(const PolygonShape& s) const {
+    Rgba8 color = ToRgba8(s.color * tint);
+    const std::uint32_t first = static_cast<std::uint32_t>(out.vertices.size());
+    for (Vec2 p : s.points) out.AddVertex(m.Apply(p), color);
+    for (std::size_t i = 0; i + 2 < s.triangles.size(); i += 3) {
+      out.AddTriangle(first + s.triangles[i], first + s.triangles[i + 1],
+                      first + s.triangles[i + 2]);
+    }
+  }
+  void operator()(const CircleShape& s) const {
+    std::vector<Vec2> outline;
+    int segments = CircleSegments(s.radius * MaxAxisScale(m));
+    AddArc(m, s.center, s.radius, 0, 2 * kPi * (1 - 1.0f / segments), segments - 1, outline);
+    AddConvexFan(outline, ToRgba8(s.color * tint), out);
+  }
+  void operator()(const CapsuleShape& s) const {
+    Vec2 axis = s.b - s.a;
+    float heading = std::atan2(axis.y, axis.x);
+    int half = std::max(CircleSegments(s.radius * MaxAxisScale(m)) / 2, 2);
+    std::vector<Vec2> outline;
+    AddArc(m, s.b, s.radius, heading - kPi / 2, kPi, half, outline);
+    AddArc(m, s.a, s.radius, heading + kPi / 2, kPi, half, outline);
+    AddConvexFan(outline, ToRgba8(s.color * tint), out);
+  }
+  void operator()(const StrokeShape& s) const {
+    Rgba8 color = ToRgba8(s.color * tint);
+    float width = s.width * PixelScale(m);
+    std::vector<StrokePoint> stroke;
+    stroke.reserve(s.points.size());
+    for (Vec2 p : s.points) stroke.push_back({m.Apply(p), width, color});
+    StrokePolyline(stroke, s.closed, out);
+  }
+};
+
+}  // namespace
+
+int CircleSegments(float radius_pixels) {
+  if (!(radius_pixels > kChordErrorPixels)) return kMinCircleSegments;
+  // Chord error of n segments: r * (1 - cos(pi / n)).
+  float n = kPi / std::acos(1.0f - kChordErrorPixels / radius_pixels);
+  return std::clamp(static_cast<int>(std::ceil(n)), kMinCircleSegments, kMaxCircleSegments);
+}
+
+VectorSprite& VectorSprite::AddPolygon(std::vector<Vec2> points, Color color) {
+  std::vector<std::uint32_t> triangles = TriangulatePolygon(points);
+  for (Vec2 p : points) Grow(p, 0);
+  shapes_.push_back(PolygonShape{std::move(points), std::move(triangles), color});
+  return *this;
+}
+
+VectorSprite& VectorSprite::AddCircle(Vec2 center, float radius, Color color) {
+  if (radius <= 0) Log::Warn("VectorSprite::AddCircle: radius ", radius, " is not positive");
+  Grow(center, radius);
+  shapes_.push_back(CircleShape{center, radius, color});
+  return *this;
+}
+
+VectorSprite& VectorSprite::AddCapsule(Vec2 a, Vec2 b, float radius, Color color) {
+  if (radius <= 0) Log::Warn("VectorSprite::AddCapsule: radius ", radius, " is not positive");
+  Grow(a, radius);
+  Grow(b, radius);
+  shapes_.push_back(CapsuleShape{a, b, radius, color});
+  return *this;
+}
+
+VectorSprite& VectorSprite::AddStroke(std::vector<Vec2> points, float width, Color color,
+                                      bool closed) {
+  if (points.size() < 2) Log::Warn("VectorSprite::AddStroke: needs at least 2 points");
+  for (Vec2 p : points) Grow(p, width * 0.5f);
+  shapes_.push_back(StrokeShape{std::move(points), width, closed, color});
+  return *this;
+}
+
+VectorSprite& VectorSprite::SetPivot(Vec2 pivot) {
+  pivot_ = pivot;
+  return *this;
+}
+
+VectorSprite& VectorSprite::SetBounds(const Rect& bounds) {
+  bounds_ = bounds;
+  bounds_fixed_ = true;
+  return *this;
+}
+
+void VectorSprite::Grow(Vec2 p, float margin) {
+  if (bounds_fixed_) return;
+  bounds_.Include(p - Vec2{margin, margin});
+  bounds_.Include(p + Vec2{margin, margin});
+}
+
+void VectorSprite::Tessellate(const Affine2& to_pixels, Color tint, Mesh& out) const {
+  const Affine2 m = to_pixels * Affine2::Translation(-pivot_);
+  ShapeTessellator tessellate{m, tint, out};
+  for (const Shape& shape : shapes_) std::visit(tessellate, shape);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Procedural vector art: a sprite is a few coloured shapes in local units, tessellated each
+// frame at the size it appears on screen, so it stays sharp at any resolution.
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/rect.hpp"
+
+namespace engine {
+
+struct PolygonShape {
+  std::vector<Vec2> points;
+  std::vector<std::uint32_t> triangles;  // ear-clipped once, when the shape is added
+  Color color;
+};
+struct CircleShape {
+  Vec2 center;
+  float radius;
+  Color color;
+};
+struct CapsuleShape {
+  Vec2 a, b;
+  float radius;
+  Color color;
+};
+struct StrokeShape {
+  std::vector<Vec2> points;
+  float width;
+  bool closed;
+  Color color;
+};
+using Shape = std::variant<PolygonShape, CircleShape, CapsuleShape, StrokeShape>;
+
+class VectorSprite {
+ public:
+  // Shapes draw in the order they are added, later ones on top.
+  VectorSprite& AddPolygon(std::vector<Vec2> points, Color color);
+  VectorSprite& AddCircle(Vec2 center, float radius, Color color);
+  VectorSprite& AddCapsule(Vec2 a, Vec2 b, float radius, Color color);
+  VectorSprite& AddStroke(std::vector<Vec2> points, float width, Color color, bool closed = false);
+
+  // The local point that sits at the owner's origin.
+  VectorSprite& SetPivot(Vec2 pivot);
+  Vec2 Pivot() const { return pivot_; }
+  // Nominal extent in local units, for fills and culling. Grows with the shapes until set.
+  VectorSprite& SetBounds(const Rect& bounds);
+  const Rect& Bounds() const { return bounds_; }
+
+  const std::vector<Shape>& Shapes() const { return shapes_; }
+
+  // Appends the shapes' triangles, mapped by to_pixels (after moving the pivot to the origin)
+  // and coloured by shape colour times tint.
+  void Tessellate(const Affine2& to_pixels, Color tint, Mesh& out) const;
+
+ private:
+  void Grow(Vec2 p, float margin);
+
+  std::vector<Shape> shapes_;
+  Vec2 pivot_;
+  Rect bounds_ = Rect::Empty();
+  bool bounds_fixed_ = false;
+};
+
+// Segments for a full circle of the given radius in pixels, keeping the chord error under a
+// fraction of a pixel.
+int CircleSegments(float radius_pixels);
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/text_renderer.hpp"
+
+#include "engine/core/log.hpp"
+#include "render_test_support.hpp"
+
+namespace engine {
+namespace {
+
+// Ink extent of everything drawn, in pixels.
+Rect InkBounds(const RasterScene& scene) {
+  Rect ink = Rect::Empty();
+  for (int y = 0; y < scene.raster.Height(); ++y) {
+    for (int x = 0; x < scene.raster.Width(); ++x) {
+      if (!NearWithin(scene.At(x, y), kBlack, 0)) ink.Include({float(x), float(y)});
+    }
+  }
+  return ink;
+}
+
+class TextRendering : public testing::Test {
+ protected:
+  TextRendering() : scene(400, 200), text(scene.textures) {}
+
+  Rect DrawOnce(std::string_view utf8, const TextStyle& style, const Rect& rect) {
+    scene.raster.Clear(kBlack);
+    scene.list.Clear();
+    text.Draw(utf8, style, rect, {}, scene.list);
+    scene.Render();
+    return InkBounds(scene);
+  }
+
+  RasterScene scene;
+  TextRenderer text;
+};
+
+TEST_F(TextRendering, InksInsideItsRectOnly) {
+  ASSERT_TRUE(text.Ready());
+  const Rect rect{{50, 40}, {350, 100}};
+  TextStyle style;
+  style.pixel_size = 28;
+  const Rect ink = DrawOnce("Fletchmoor Привет", style, rect);
+  ASSERT_FALSE(ink.IsEmpty());
+  EXPECT_GE(ink.min.x, rect.min.x);
+  EXPECT_GE(ink.min.y, rect.min.y);
+  EXPECT_LT(ink.max.x, rect.max.x);
+  EXPECT_LT(ink.max.y, rect.max.y);
+  EXPECT_GT(ink.Width(), 150);  // both words are there, Cyrillic included
+  EXPECT_EQ(scene.list.CommandCount(), 1u);
+}
+
+TEST_F(TextRendering, AlignsWithinTheRect) {
+  const Rect rect{{20, 20}, {380, 180}};
+  TextStyle style;
+  style.pixel_size = 24;
+  style.layout = {HorizontalAlign::kCenter, VerticalAlign::kMiddle, true};
+  Rect ink = DrawOnce("Target", style, rect);
+  EXPECT_NEAR((ink.min.x + ink.max.x) / 2, 200, 4);
+  EXPECT_NEAR((ink.min.y + ink.max.y) / 2, 100, 6);
+
+  style.layout = {HorizontalAlign::kRight, VerticalAlign::kBottom, true};
+  ink = DrawOnce("Target", style, rect);
+  EXPECT_NEAR(ink.max.x, rect.max.x, 4);
+  EXPECT_NEAR(ink.max.y, rect.max.y, 10);  // the line's descent lies below the ink
+  EXPECT_LT(ink.max.y, rect.max.y);
+}
+
+TEST_F(TextRendering, WrapsToTheRectWidthAndTakesTheColour) {
+  const Rect rect{{10, 10}, {80, 190}};
+  TextStyle style;
+  style.pixel_size = 20;
+  style.color = Color{1, 0.5f, 0, 1};
+  const Rect ink = DrawOnce("one two three four", style, rect);
+  EXPECT_LT(ink.max.x, rect.max.x);
+  EXPECT_GT(ink.Height(), 2.5f * 20);  // at least three lines
+
+  bool found_solid = false;
+  for (int y = 10; y < 190 && !found_solid; ++y) {
+    for (int x = 10; x < 80 && !found_solid; ++x) {
+      found_solid = NearWithin(scene.At(x, y), style.color, 2);
+    }
+  }
+  EXPECT_TRUE(found_solid) << "no fully covered pixel in the text's colour";
+}
+
+TEST_F(TextRendering, GlyphsAreRenderedOncePerSize) {
+  TextStyle style;
+  style.pixel_size = 18;
+  DrawOnce("banana", style, {{0, 0}, {400, 200}});
+  const std::size_t cached = text.CachedGlyphCount();
+  EXPECT_EQ(cached, 3u);  // b, a, n
+  const Rect first = DrawOnce("banana", style, {{0, 0}, {400, 200}});
+  EXPECT_EQ(text.CachedGlyphCount(), cached);
+  style.pixel_size = 36;
+  const Rect larger = DrawOnce("banana", style, {{0, 0}, {400, 200}});
+  EXPECT_EQ(text.CachedGlyphCount(), 2 * cached);
+  EXPECT_GT(larger.Width(), 1.8f * first.Width());
+}
+
+TEST(TextRenderer, MissingFontDrawsNothingAndLogsOnce) {
+  Log::SetQuiet(true);
+  RasterScene scene(64, 64);
+  TextRenderer text(scene.textures, "/nonexistent/font.ttf");
+  const int warnings = Log::WarningCount();
+  text.Draw("abc", {}, {{0, 0}, {64, 64}}, {}, scene.list);
+  text.Draw("abc", {}, {{0, 0}, {64, 64}}, {}, scene.list);
+  scene.Render();
+  EXPECT_EQ(scene.CountNot(kBlack), 0);
+  EXPECT_EQ(Log::WarningCount(), warnings + 1);
+  EXPECT_EQ(text.Measure("abc", {}), (Vec2{}));
+  Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace engine
