@@ -1,0 +1,61 @@
+#pragma once
+// Builds the frame's draw list: the world through the main camera, then the screen passes.
+// Back ends (SDL window, software raster for screenshots) draw the list it leaves.
+#include <memory>
+#include <vector>
+
+#include "engine/core/world_system.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "engine/render/text_renderer.hpp"
+#include "engine/render/texture_store.hpp"
+
+namespace engine {
+
+class World;
+class Renderer;
+class ScreenPass;
+
+struct RenderStats {
+  size_t frames = 0;
+  size_t draw_commands = 0;  // of the last frame
+  size_t vertices = 0;
+};
+
+class RenderSystem : public WorldSystem {
+ public:
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+
+  void Render() override;
+
+  // The size the world is drawn at, in pixels (the window's or the headless screen's).
+  void SetScreenSize(Vec2 size) { screen_size_ = size; }
+  Vec2 screenSize() const { return screen_size_; }
+
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void AddScreenPass(ScreenPass& pass);
+  void RemoveScreenPass(ScreenPass& pass);
+
+  const DrawList& drawList() const { return list_; }
+  Color clearColor() const { return clear_color_; }
+  SortingLayers& sortingLayers() { return layers_; }
+  TextureStore& textures() { return textures_; }
+  TextRenderer& text() { return *text_; }
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  World& world_;
+  Vec2 screen_size_{1920, 1080};
+  std::vector<Renderer*> renderers_;
+  std::vector<ScreenPass*> passes_;
+  DrawList list_;
+  SortingLayers layers_;
+  TextureStore textures_;
+  std::unique_ptr<TextRenderer> text_;
+  Color clear_color_;
+  RenderStats stats_;
+};
+
+}  // namespace engine
