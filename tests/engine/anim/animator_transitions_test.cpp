@@ -42,7 +42,7 @@ struct Fixture {
   GameObject& object = world.CreateObject("swordsman");
   EventLog& log = object.AddComponent<EventLog>(Strings{"Swing", "Breathe"});
   Animator& animator = object.AddComponent<Animator>(Swordsman());
-  void Frames(int n, float dt = kStep) { testing::Play(world, log, n, dt); }
+  void Frames(int n, float dt = kStep) { testing::TickLogged(world, log, n, dt); }
 };
 
 struct TriggerCase {

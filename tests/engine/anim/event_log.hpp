@@ -24,7 +24,7 @@ class EventLog : public Component {
 };
 
 // Ticks `frames` frames of `dt`, telling the log which frame each event came in.
-inline void Play(World& world, EventLog& log, int frames, float dt) {
+inline void TickLogged(World& world, EventLog& log, int frames, float dt) {
   for (int i = 0; i < frames; ++i) {
     world.Tick(dt);
     ++log.frame;
