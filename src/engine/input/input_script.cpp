@@ -1,0 +1,130 @@
+#include "engine/input/input_script.hpp"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the parser only; Parse turns it into the error message.
+struct BadEntry : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void RequireOnlyKeys(const json& entry, std::initializer_list<std::string_view> allowed) {
+  for (const auto& [key, value] : entry.items()) {
+    bool known = false;
+    for (std::string_view a : allowed) known = known || key == a;
+    if (!known) throw BadEntry("unknown key \"" + key + "\"");
+  }
+}
+
+float RequireNumber(const json& entry, const char* key) {
+  if (!entry.contains(key)) throw BadEntry(std::string("missing \"") + key + "\"");
+  if (!entry[key].is_number()) throw BadEntry(std::string("\"") + key + "\" must be a number");
+  return entry[key].get<float>();
+}
+
+std::int64_t RequireInteger(const json& entry, const char* key) {
+  if (!entry[key].is_number_integer()) {
+    throw BadEntry(std::string("\"") + key + "\" must be an integer");
+  }
+  return entry[key].get<std::int64_t>();
+}
+
+bool RequireBool(const json& entry, const char* key) {
+  if (!entry.contains(key)) throw BadEntry(std::string("missing \"") + key + "\"");
+  if (!entry[key].is_boolean())
+    throw BadEntry(std::string("\"") + key + "\" must be true or false");
+  return entry[key].get<bool>();
+}
+
+void ParseFinger(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
+  RequireOnlyKeys(entry, {"frame", "finger", "phase", "x", "y"});
+  InputEvent event;
+  event.finger = RequireInteger(entry, "finger");
+  if (!entry.contains("phase") || !entry["phase"].is_string()) {
+    throw BadEntry("missing \"phase\"");
+  }
+  const std::string phase = entry["phase"].get<std::string>();
+  event.position = {RequireNumber(entry, "x"), RequireNumber(entry, "y")};
+  if (phase == "began") {
+    event.kind = InputEvent::Kind::kFingerDown;
+  } else if (phase == "moved") {
+    event.kind = InputEvent::Kind::kFingerMove;
+  } else if (phase == "ended") {
+    event.kind = InputEvent::Kind::kFingerUp;
+  } else if (phase == "cancelled") {
+    event.kind = InputEvent::Kind::kFingerCancel;
+  } else if (phase == "stationary") {
+    return;
+  } else {
+    throw BadEntry("unknown phase \"" + phase +
+                   "\" (expected began, moved, stationary, ended or cancelled)");
+  }
+  out.push_back({frame, event});
+}
+
+void ParseMouse(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
+  RequireOnlyKeys(entry, {"frame", "mouse", "down", "x", "y"});
+  const std::int64_t button = RequireInteger(entry, "mouse");
+  if (button < 0 || button > 2) throw BadEntry("\"mouse\" must be 0, 1 or 2");
+  const bool down = RequireBool(entry, "down");
+  InputEvent press{.kind = down ? InputEvent::Kind::kMouseDown : InputEvent::Kind::kMouseUp};
+  press.button = static_cast<int>(button);
+  if (entry.contains("x") || entry.contains("y")) {
+    press.position = {RequireNumber(entry, "x"), RequireNumber(entry, "y")};
+    out.push_back({frame, {.kind = InputEvent::Kind::kMouseMove, .position = press.position}});
+  }
+  out.push_back({frame, press});
+}
+
+void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript::Entry>& out) {
+  if (!entry.is_object()) throw BadEntry("must be an object");
+  if (!entry.contains("frame")) throw BadEntry("missing \"frame\"");
+  const std::int64_t frame = RequireInteger(entry, "frame");
+  if (frame < 0) throw BadEntry("\"frame\" must not be negative");
+  if (frame < previous_frame) {
+    throw BadEntry("frame " + std::to_string(frame) + " comes after frame " +
+                   std::to_string(previous_frame) + "; frames must not decrease");
+  }
+  const long f = static_cast<long>(frame);
+  if (entry.contains("finger")) {
+    ParseFinger(entry, f, out);
+  } else if (entry.contains("mouse")) {
+    ParseMouse(entry, f, out);
+  } else if (entry.contains("key")) {
+    RequireOnlyKeys(entry, {"frame", "key"});
+    if (entry["key"] != "back") throw BadEntry("unknown key name (only \"back\" exists)");
+    out.push_back({f, {.kind = InputEvent::Kind::kBack}});
+  } else if (entry.contains("focus")) {
+    RequireOnlyKeys(entry, {"frame", "focus"});
+    out.push_back({f, {.kind = InputEvent::Kind::kFocus, .focused = RequireBool(entry, "focus")}});
+  } else {
+    throw BadEntry("needs one of \"finger\", \"mouse\", \"key\" or \"focus\"");
+  }
+}
+
+}  // namespace
+
+InputScript::ParseResult InputScript::Parse(std::string_view json_text) {
+  const json root = json::parse(json_text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) return {std::nullopt, "input script: not valid JSON"};
+  if (!root.is_array()) return {std::nullopt, "input script: must be a JSON array of entries"};
+
+  InputScript script;
+  long previous_frame = 0;
+  for (size_t i = 0; i < root.size(); ++i) {
+    try {
+      ParseEntry(root[i], previous_frame, script.entries_);
+    } catch (const BadEntry& e) {
+      return {std::nullopt, "input script: entry " + std::to_string(i) + ": " + e.what()};
+    }
+    previous_frame = root[i]["frame"].get<long>();
+  }
+  return {std::move(script), ""};
+}
+
+}  // namespace engine

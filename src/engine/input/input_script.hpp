@@ -1,0 +1,44 @@
+#pragma once
+// Recorded input for tests and replays: a JSON array of entries, each tied to a frame (the first
+// Tick of the world is frame 0). Positions are window pixels, origin top-left, y down.
+//
+//   {"frame": 3, "finger": 0, "phase": "began", "x": 900, "y": 500}
+//       phase: "began" | "moved" | "stationary" | "ended" | "cancelled"; "stationary" adds no
+//       event, since a finger with no event in a frame is stationary anyway
+//   {"frame": 9, "key": "back"}
+//   {"frame": 9, "focus": false}
+//   {"frame": 9, "mouse": 1, "down": true, "x": 10, "y": 20}   0 left, 1 right, 2 middle; x and
+//       y are optional (together) and move the mouse first
+//
+// Frames must not decrease; errors name the entry by its index, counting from 0.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input_event.hpp"
+
+namespace engine {
+
+class InputScript {
+ public:
+  struct Entry {
+    long frame = 0;
+    InputEvent event;
+  };
+  struct ParseResult;
+
+  static ParseResult Parse(std::string_view json_text);
+
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+struct InputScript::ParseResult {
+  std::optional<InputScript> script;
+  std::string error;  // set when script is empty
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/input/input_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+struct BadScript {
+  const char* json;
+  const char* message;  // part of the error that must be there
+};
+
+class MalformedScripts : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(MalformedScripts, AreRejectedWithTheReasonAndEntry) {
+  const auto result = InputScript::Parse(GetParam().json);
+  EXPECT_FALSE(result.script);
+  EXPECT_NE(result.error.find(GetParam().message), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedScripts,
+    ::testing::Values(
+        BadScript{R"([{"frame": 0, "key": "back"},)", "not valid JSON"},
+        BadScript{R"({"frame": 0, "key": "back"})", "must be a JSON array"},
+        BadScript{R"([{"frame": 0, "key": "back"}, 3])", "entry 1: must be an object"},
+        BadScript{R"([{"finger": 0, "phase": "began", "x": 1, "y": 1}])",
+                  "entry 0: missing \"frame\""},
+        BadScript{R"([{"frame": -1, "key": "back"}])", "entry 0: \"frame\" must not be negative"},
+        BadScript{R"([{"frame": 1.5, "key": "back"}])", "entry 0: \"frame\" must be an integer"},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "lifted", "x": 1, "y": 1}])",
+                  "entry 0: unknown phase \"lifted\""},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "began", "y": 1}])",
+                  "entry 0: missing \"x\""},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "moved", "x": 1}])",
+                  "entry 0: missing \"y\""},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "began", "x": "1", "y": 1}])",
+                  "entry 0: \"x\" must be a number"},
+        BadScript{R"([{"frame": 4, "key": "back"}, {"frame": 5, "key": "back"},
+                      {"frame": 3, "key": "back"}])",
+                  "entry 2: frame 3 comes after frame 5"},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "began", "x": 1, "y": 1, "z": 0}])",
+                  "entry 0: unknown key \"z\""},
+        BadScript{R"([{"frame": 0, "key": "back", "finger": 1}])", "entry 0: unknown key"},
+        BadScript{R"([{"frame": 0, "key": "home"}])", "entry 0: unknown key name"},
+        BadScript{R"([{"frame": 0, "focus": "no"}])", "entry 0: \"focus\" must be true or false"},
+        BadScript{R"([{"frame": 0, "mouse": 3, "down": true}])",
+                  "entry 0: \"mouse\" must be 0, 1 or 2"},
+        BadScript{R"([{"frame": 0, "mouse": 1}])", "entry 0: missing \"down\""},
+        BadScript{R"([{"frame": 0, "mouse": 1, "down": true, "x": 4}])", "entry 0: missing \"y\""},
+        BadScript{R"([{"frame": 0}])", "entry 0: needs one of"}));
+
+TEST(InputScript, ReadsEveryKindOfEntry) {
+  const auto result = InputScript::Parse(R"([
+      {"frame": 0, "finger": 2, "phase": "began", "x": 10.5, "y": 20},
+      {"frame": 0, "finger": 2, "phase": "stationary", "x": 10.5, "y": 20},
+      {"frame": 3, "key": "back"},
+      {"frame": 3, "focus": false},
+      {"frame": 7, "mouse": 1, "down": true, "x": 4, "y": 5},
+      {"frame": 8, "mouse": 0, "down": false}])");
+  ASSERT_TRUE(result.script) << result.error;
+  using Kind = InputEvent::Kind;
+  const auto& e = result.script->entries();
+  ASSERT_EQ(e.size(), 6u);  // "stationary" adds nothing; the mouse entry with x, y adds a move
+  EXPECT_EQ(e[0].frame, 0);
+  EXPECT_EQ(e[0].event,
+            (InputEvent{.kind = Kind::kFingerDown, .finger = 2, .position = {10.5f, 20}}));
+  EXPECT_EQ(e[1].event.kind, Kind::kBack);
+  EXPECT_EQ(e[1].frame, 3);
+  EXPECT_EQ(e[2].event, (InputEvent{.kind = Kind::kFocus, .focused = false}));
+  EXPECT_EQ(e[3].event, (InputEvent{.kind = Kind::kMouseMove, .position = {4, 5}}));
+  EXPECT_EQ(e[4].event, (InputEvent{.kind = Kind::kMouseDown, .button = 1, .position = {4, 5}}));
+  EXPECT_EQ(e[5].event, (InputEvent{.kind = Kind::kMouseUp, .button = 0}));
+  EXPECT_EQ(e[5].frame, 8);
+}
+
+}  // namespace
+}  // namespace engine
