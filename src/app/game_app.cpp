@@ -1,31 +1,103 @@
 #include "app/game_app.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
+#include "app/screenshot.hpp"
+#include "app/sdl_window.hpp"
 #include "content/game_content.hpp"
+#include "engine/audio/audio_device_factory.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/scene/render_system.hpp"
+#include "engine/services/curl_web.hpp"
+#include "engine/services/desktop_adverts.hpp"
+#include "engine/services/desktop_device.hpp"
+#include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/storage/prefs_path.hpp"
 
 namespace app {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A frame longer than this (a stall, a dragged window) is simulated as this long.
+constexpr float kLongestFrame = 0.1f;
+
+using Clock = std::chrono::steady_clock;
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
   world_.reset();
+  window_.reset();
   engine::PlayerPrefs::Install(nullptr);
 }
 
 int GameApp::Run() {
+  if (const int status = Setup(); status != 0) return status;
+  return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+int GameApp::Setup() {
   if (options_.seed) engine::Random::Seed(*options_.seed);
+  std::optional<engine::InputScript> script;
+  if (!options_.input_script.empty()) {
+    std::string text;
+    if (!ReadFile(options_.input_script, text)) {
+      std::fprintf(stderr, "fletchmoor: cannot read input script '%s'\n", options_.input_script.c_str());
+      return 2;
+    }
+    auto parsed = engine::InputScript::Parse(text);
+    if (!parsed.script) {
+      std::fprintf(stderr, "fletchmoor: %s\n", parsed.error.c_str());
+      return 2;
+    }
+    script = std::move(parsed.script);
+  }
+  if (!options_.headless) {
+    std::string error;
+    window_ = SdlWindow::Open(options_.window_width, options_.window_height, options_.fullscreen, error);
+    if (!window_) {
+      std::fprintf(stderr, "fletchmoor: %s (try --headless --frames N)\n", error.c_str());
+      return 1;
+    }
+  }
+
   store_ = engine::PrefsStore::Open(engine::DefaultPrefsPath(options_.data_dir));
   engine::PlayerPrefs::Install(store_.get());
   world_ = std::make_unique<engine::World>();
+  world_->System<engine::AudioSystem>().SetDevice(engine::CreateAudioDevice(options_.headless));
+  world_->System<engine::RenderSystem>();  // draws from the first frame on
+  InstallServices();
+  engine::Input& input = world_->System<engine::Input>();
+  if (script) input.PlayScript(std::move(*script));
   content::Install(*world_);
   for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});
+  report_.Add({"render", [this](engine::World& w) {
+                 const auto& stats = w.System<engine::RenderSystem>().stats();
+                 nlohmann::json render = frame_stats_.Summary();
+                 render["draw_commands"] = stats.draw_commands;
+                 render["vertices"] = stats.vertices;
+                 render["frames_drawn"] = stats.frames;
+                 return render;
+               }});
 
   const std::string scene = options_.scene.empty() ? content::kFirstScene : options_.scene;
   if (!world_->scenes().Find(scene)) {
@@ -33,23 +105,69 @@ int GameApp::Run() {
     return 2;
   }
   world_->LoadSceneNow(scene);
-  return RunHeadless();
+  return 0;
+}
+
+void GameApp::InstallServices() {
+  auto& services = world_->System<engine::Services>();
+  engine::DesktopDeviceSettings device;
+  device.region = options_.region;
+  device.language = options_.lang;
+  services.SetDevice(std::make_unique<engine::DesktopDevice>(device));
+  services.SetAdverts(std::make_unique<engine::DesktopAdverts>());
+  services.SetWeb(std::make_unique<engine::CurlWeb>());
+}
+
+void GameApp::StepFrame(float real_dt, double backend_seconds) {
+  const auto started = Clock::now();
+  world_->Tick(real_dt);
+  const double tick = SecondsSince(started);
+  const double build = world_->System<engine::RenderSystem>().stats().last_build_seconds;
+  frame_stats_.Record(tick - build, build + backend_seconds);
 }
 
 int GameApp::RunHeadless() {
-  for (int frame = 0; frame < options_.frames; ++frame) world_->Tick(kHeadlessFrame);
+  for (int frame = 0; frame < options_.frames; ++frame) StepFrame(kHeadlessFrame, 0);
+  return Finish();
+}
+
+int GameApp::RunWindowed() {
+  engine::Input& input = world_->System<engine::Input>();
+  engine::RenderSystem& render = world_->System<engine::RenderSystem>();
+  auto last = Clock::now();
+  double backend_seconds = 0;
+  for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+    if (!window_->PumpEvents(input)) break;
+    render.SetScreenSize(window_->DrawableSize());
+    const auto now = Clock::now();
+    const float dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()), kLongestFrame);
+    last = now;
+    StepFrame(frame == 0 ? kHeadlessFrame : dt, backend_seconds);
+    const auto draw_started = Clock::now();
+    window_->Present(render);
+    backend_seconds = SecondsSince(draw_started);
+    if (world_->System<engine::Services>().device().QuitRequested()) break;
+  }
   return Finish();
 }
 
 int GameApp::Finish() {
+  int status = 0;
+  if (!options_.screenshot.empty()) {
+    const std::string error = WriteScreenshot(world_->System<engine::RenderSystem>(), options_.screenshot);
+    if (!error.empty()) {
+      std::fprintf(stderr, "fletchmoor: %s\n", error.c_str());
+      status = 1;
+    }
+  }
   if (!options_.report.empty()) {
     const std::string error = report_.Write(options_.report, *world_, store_->path());
     if (!error.empty()) {
       std::fprintf(stderr, "fletchmoor: %s\n", error.c_str());
-      return 1;
+      status = 1;
     }
   }
-  return 0;
+  return status;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "engine/scene/render_system.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/world.hpp"
 #include "engine/scene/camera.hpp"
@@ -28,6 +29,7 @@ void RenderSystem::AddScreenPass(ScreenPass& pass) {
 void RenderSystem::RemoveScreenPass(ScreenPass& pass) { std::erase(passes_, &pass); }
 
 void RenderSystem::Render() {
+  const auto started = std::chrono::steady_clock::now();
   list_.Clear();
   Camera* camera = Camera::Main(world_);
   clear_color_ = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
@@ -48,6 +50,8 @@ void RenderSystem::Render() {
   ++stats_.frames;
   stats_.draw_commands = list_.CommandCount();
   stats_.vertices = list_.VertexCount();
+  stats_.last_build_seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 }  // namespace engine

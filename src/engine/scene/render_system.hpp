@@ -20,6 +20,7 @@ struct RenderStats {
   size_t frames = 0;
   size_t draw_commands = 0;  // of the last frame
   size_t vertices = 0;
+  double last_build_seconds = 0;  // time spent building the last frame's list
 };
 
 class RenderSystem : public WorldSystem {
