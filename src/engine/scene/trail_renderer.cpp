@@ -1,0 +1,44 @@
+#include "engine/scene/trail_renderer.hpp"
+
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/polyline.hpp"
+
+namespace engine {
+
+Vec2 TrailRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= positionCount()) {
+    Log::Warn("TrailRenderer::GetPosition: index ", index, " outside 0..", positionCount() - 1,
+              " on '", gameObject().name, "'");
+    return {};
+  }
+  return points_[static_cast<size_t>(index)].position;
+}
+
+void TrailRenderer::LateUpdate() {
+  const float now = Component::time().time;
+  while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
+  if (!emitting) return;
+  const Vec2 head = transform().position().xy();
+  if (points_.empty() || Vec2::Distance(points_.back().position, head) >= minVertexDistance) {
+    points_.push_back({head, now});
+  }
+}
+
+void TrailRenderer::Draw(RenderContext& context) {
+  // Head first, so the start width and colour sit at the object. While emitting the ribbon
+  // reaches the object itself, not only the last recorded point.
+  std::vector<Vec2> line;
+  line.reserve(points_.size() + 1);
+  if (emitting) line.push_back(transform().position().xy());
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position);
+  if (line.size() < 2) return;
+  const uint32_t mark = context.list.Mark();
+  TessellateLine(line, context.world_to_pixels,
+                 {startWidth, endWidth, startColor, endColor, false}, context.list.mesh());
+  context.list.Submit(KeyFor(context), mark);
+}
+
+}  // namespace engine
