@@ -16,9 +16,10 @@ inline void Steps(World& world, int steps) {
   for (int i = 0; i < steps; ++i) world.Tick(Time::kFixedDeltaTime);
 }
 
+// At a world position, or at a local one under a parent.
 inline GameObject& Place(World& world, std::string name, Vec2 at, Transform* parent = nullptr) {
   GameObject& object = world.CreateObject(std::move(name), parent);
-  object.transform().SetPosition({at, 0});
+  object.transform().SetLocalPosition({at, 0});
   return object;
 }
 
