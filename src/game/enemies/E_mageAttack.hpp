@@ -1,0 +1,13 @@
+#pragma once
+// A mage's attack and defences. Shielding and teleporting come with the mage.
+#include "engine/core/component.hpp"
+
+namespace game {
+
+class E_mageAttack : public engine::Component {
+ public:
+  void UseShield() {}
+  void UseTeleport() {}
+};
+
+}  // namespace game
