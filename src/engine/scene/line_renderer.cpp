@@ -8,8 +8,8 @@ namespace engine {
 
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) {
-    Log::Warn("LineRenderer::SetPositionCount: negative count ", count, " on '",
-              gameObject().name, "'");
+    Log::Warn("LineRenderer::SetPositionCount: negative count ", count, " on '", gameObject().name,
+              "'");
     count = 0;
   }
   positions_.resize(static_cast<size_t>(count));

@@ -29,9 +29,13 @@ Value EvaluateKeys(const std::vector<Key>& keys, float t, Value fallback, Value 
 
 // A constant draws nothing from the shared random source, so fixed settings never shift the
 // game's random sequence.
-float FloatRange::Sample() const { return min == max ? min : Random::Range(min, max); }
+float FloatRange::Sample() const {
+  return min == max ? min : Random::Range(min, max);
+}
 
-Color ColorRange::Sample() const { return min == max ? min : Color::Lerp(min, max, Random::Value()); }
+Color ColorRange::Sample() const {
+  return min == max ? min : Color::Lerp(min, max, Random::Value());
+}
 
 Color ColorGradient::Evaluate(float t) const {
   return EvaluateKeys(keys, t, Color{}, &Key::color, Color::Lerp);

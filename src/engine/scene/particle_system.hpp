@@ -57,8 +57,8 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
-  float cycle_time_ = 0;    // seconds into the current emission cycle
-  float rate_credit_ = 0;   // fractional particles owed by the emission rate
+  float cycle_time_ = 0;   // seconds into the current emission cycle
+  float rate_credit_ = 0;  // fractional particles owed by the emission rate
 };
 
 }  // namespace engine

@@ -36,8 +36,8 @@ void TrailRenderer::Draw(RenderContext& context) {
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position);
   if (line.size() < 2) return;
   const uint32_t mark = context.list.Mark();
-  TessellateLine(line, context.world_to_pixels,
-                 {startWidth, endWidth, startColor, endColor, false}, context.list.mesh());
+  TessellateLine(line, context.world_to_pixels, {startWidth, endWidth, startColor, endColor, false},
+                 context.list.mesh());
   context.list.Submit(KeyFor(context), mark);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/line_renderer.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/scene_fixture.hpp"
+#include "engine/scene/sprite_renderer.hpp"
 
 namespace engine::testing {
 namespace {
@@ -114,12 +114,11 @@ TEST_P(LocalLineTest, FollowsItsParent) {
   EXPECT_TRUE(IsBackground({5, 1}));  // where the points would land in world space
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Poses, LocalLineTest,
-    ::testing::Values(LocalCase{"Turned", 90, {1, 1, 1}, {2, 4}},
-                      LocalCase{"Mirrored", 0, {-1, 1, 1}, {-1, 1}},
-                      LocalCase{"TurnedAndDoubled", 180, {2, 2, 1}, {-5, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Poses, LocalLineTest,
+                         ::testing::Values(LocalCase{"Turned", 90, {1, 1, 1}, {2, 4}},
+                                           LocalCase{"Mirrored", 0, {-1, 1, 1}, {-1, 1}},
+                                           LocalCase{"TurnedAndDoubled", 180, {2, 2, 1}, {-5, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

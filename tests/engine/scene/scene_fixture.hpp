@@ -38,10 +38,11 @@ class SceneFixture : public ::testing::Test {
     raster_.Clear(render.clearColor());
     raster_.Draw(render.drawList(), render.textures());
   }
+  Color Pixel(int x, int y) const { return raster_.PixelAt(x, y); }
   // The rasterised colour where a world point lands.
   Color At(Vec2 world_point) const {
     const Vec2 px = camera->WorldToScreenPoint(world_point);
-    return raster_.PixelAt(static_cast<int>(px.x), static_cast<int>(px.y));
+    return Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
   }
   bool IsBackground(Vec2 world_point) const {
     return NearWithin(At(world_point), camera->backgroundColor, 0);
