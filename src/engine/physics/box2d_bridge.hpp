@@ -11,14 +11,21 @@ namespace engine {
 
 class Collider2D;
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+  return {v.x, v.y};
+}
 
 inline b2BodyType ToB2(BodyType type) {
   switch (type) {
-    case BodyType::kKinematic: return b2_kinematicBody;
-    case BodyType::kStatic: return b2_staticBody;
-    case BodyType::kDynamic: break;
+    case BodyType::kKinematic:
+      return b2_kinematicBody;
+    case BodyType::kStatic:
+      return b2_staticBody;
+    case BodyType::kDynamic:
+      break;
   }
   return b2_dynamicBody;
 }

@@ -9,6 +9,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
   ShapeChanged();
 }
 
-void BoxCollider2D::AddShapes(ShapeBuilder& builder) const { builder.AddBox({}, size_); }
+void BoxCollider2D::AddShapes(ShapeBuilder& builder) const {
+  builder.AddBox({}, size_);
+}
 
 }  // namespace engine

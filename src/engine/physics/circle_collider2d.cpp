@@ -9,6 +9,8 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-void CircleCollider2D::AddShapes(ShapeBuilder& builder) const { builder.AddCircle({}, radius_); }
+void CircleCollider2D::AddShapes(ShapeBuilder& builder) const {
+  builder.AddCircle({}, radius_);
+}
 
 }  // namespace engine

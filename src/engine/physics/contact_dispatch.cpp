@@ -21,7 +21,8 @@ void Deliver(Collider2D& self, Collider2D& other, const ContactEvent& event, boo
   const auto receivers = Receivers(self);
   if (event.trigger) {
     for (const auto& r : receivers) {
-      if (r && r->isActiveAndEnabled() && !r->gameObject().isDestroying()) r->OnTriggerEnter2D(other);
+      if (r && r->isActiveAndEnabled() && !r->gameObject().isDestroying())
+        r->OnTriggerEnter2D(other);
     }
     return;
   }
@@ -35,7 +36,8 @@ void Deliver(Collider2D& self, Collider2D& other, const ContactEvent& event, boo
   collision.relativeVelocity =
       self_is_a ? event.velocity_b - event.velocity_a : event.velocity_a - event.velocity_b;
   for (const auto& r : receivers) {
-    if (r && r->isActiveAndEnabled() && !r->gameObject().isDestroying()) r->OnCollisionEnter2D(collision);
+    if (r && r->isActiveAndEnabled() && !r->gameObject().isDestroying())
+      r->OnCollisionEnter2D(collision);
   }
 }
 

@@ -7,21 +7,28 @@
 
 namespace engine {
 
+namespace {
+
+// Trigger pairs are found by overlap after the step instead (see TriggerOverlaps).
+bool Solid(const b2Contact* contact) {
+  return !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor();
+}
+
+}  // namespace
+
 void ContactTracker::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  if (!a || !b || !Touch(*a, *b)) return;
-  ContactEvent event{a, b, fa->IsSensor() || fb->IsSensor(), {}, {}, {}};
+  if (!Solid(contact) || !a || !b || !Touch(*a, *b)) return;
+  ContactEvent event{a, b, false, {}, {}, {}};
   event.velocity_a = FromB2(fa->GetBody()->GetLinearVelocity());
   event.velocity_b = FromB2(fb->GetBody()->GetLinearVelocity());
-  if (!event.trigger) {
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-      event.points.push_back({FromB2(manifold.points[i]), FromB2(manifold.normal)});
-    }
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+    event.points.push_back({FromB2(manifold.points[i]), FromB2(manifold.normal)});
   }
   events_.push_back(std::move(event));
 }
@@ -29,14 +36,16 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 void ContactTracker::EndContact(b2Contact* contact) {
   const Collider2D* a = ColliderOf(contact->GetFixtureA());
   const Collider2D* b = ColliderOf(contact->GetFixtureB());
-  if (a && b) Release({a->id_, b->id_});
+  if (Solid(contact) && a && b) Release({a->id_, b->id_});
 }
 
 void ContactTracker::Begin(Collider2D& a, Collider2D& b) {
   if (Touch(a, b)) events_.push_back({&a, &b, true, {}, {}, {}});
 }
 
-void ContactTracker::End(ColliderPair pair) { Release(pair); }
+void ContactTracker::End(ColliderPair pair) {
+  Release(pair);
+}
 
 bool ContactTracker::Touch(const Collider2D& a, const Collider2D& b) {
   State& state = pairs_[{a.id_, b.id_}];

@@ -1,8 +1,10 @@
 #pragma once
-// Turns touching shapes into begin events between colliders. A collider has several shapes at
-// times (a capsule, a split polygon), and the engine rebuilds shapes when an object is rescaled,
-// so events are counted per pair of colliders: the first shape to touch starts the contact, and
-// a contact the engine itself broke off is kept for a step so it does not begin again.
+// Turns touching shapes into begin events between colliders: Box2D's solid contacts, and the
+// trigger overlaps the engine finds itself. A collider has several shapes at times (a capsule, a
+// split polygon), and the engine rebuilds shapes when an object is rescaled, so contacts are
+// counted per pair of colliders: the first shape to touch starts the contact, and a contact the
+// engine itself broke off (a rebuild, a body type change) is kept for a step so it does not
+// begin again.
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>

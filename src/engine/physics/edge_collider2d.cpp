@@ -5,7 +5,8 @@
 namespace engine {
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
-  if (points.size() < 2) Log::Warn("EdgeCollider2D on '", gameObject().name, "': fewer than 2 points");
+  if (points.size() < 2)
+    Log::Warn("EdgeCollider2D on '", gameObject().name, "': fewer than 2 points");
   points_ = std::move(points);
   ShapeChanged();
 }

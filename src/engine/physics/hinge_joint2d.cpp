@@ -56,7 +56,8 @@ void HingeJoint2D::TryJoin() {
   const Rigidbody2D* own = gameObject().GetComponent<Rigidbody2D>();
   if (!own || !own->body()) return;
   // A connected body that is gone (or not in the world yet) leaves the hinge waiting.
-  b2Body* other = has_connected_ ? (connected_ ? connected_->body() : nullptr) : &physics_->ground();
+  b2Body* other =
+      has_connected_ ? (connected_ ? connected_->body() : nullptr) : &physics_->ground();
   if (!other || other == own->body()) return;
   b2RevoluteJointDef def;
   def.Initialize(own->body(), other, ToB2(transform().TransformPoint(anchor_)));

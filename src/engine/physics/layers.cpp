@@ -80,6 +80,8 @@ bool Layers::Collides(int a, int b) {
   return (Matrix()[a] & Bit(b)) != 0;
 }
 
-void Layers::ResetCollisions() { Matrix().fill(kAll); }
+void Layers::ResetCollisions() {
+  Matrix().fill(kAll);
+}
 
 }  // namespace engine

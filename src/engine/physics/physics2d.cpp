@@ -18,9 +18,13 @@ namespace {
 // Shapes reach this little past a point that touches them.
 constexpr float kPointProbe = 1e-4f;
 
-bool InMask(const Collider2D* c, uint32_t mask) { return c && (Layers::Bit(c->layer()) & mask); }
+bool InMask(const Collider2D* c, uint32_t mask) {
+  return c && (Layers::Bit(c->layer()) & mask);
+}
 
-b2World& Box2dOf(World& world) { return world.System<PhysicsWorld>().box2d(); }
+b2World& Box2dOf(World& world) {
+  return world.System<PhysicsWorld>().box2d();
+}
 
 // Every fixture whose bounds meet the box, in the order the tree gives them.
 std::vector<b2Fixture*> FixturesIn(b2World& world, const b2AABB& box, uint32_t mask) {
@@ -37,7 +41,9 @@ std::vector<b2Fixture*> FixturesIn(b2World& world, const b2AABB& box, uint32_t m
   return std::move(query.found);
 }
 
-b2AABB Around(Vec2 p, float r) { return {{p.x - r, p.y - r}, {p.x + r, p.y + r}}; }
+b2AABB Around(Vec2 p, float r) {
+  return {{p.x - r, p.y - r}, {p.x + r, p.y + r}};
+}
 
 // One hit per collider (its nearest), nearest first; ties keep the order found.
 class Hits {
@@ -89,7 +95,8 @@ std::vector<RaycastHit2D> LinecastAll(World& world, Vec2 start, Vec2 end, uint32
       uint32_t mask;
       float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                           float fraction) override {
-        if (InMask(ColliderOf(f), mask)) hits->Add({ColliderOf(f), FromB2(point), FromB2(normal), fraction, 0});
+        if (InMask(ColliderOf(f), mask))
+          hits->Add({ColliderOf(f), FromB2(point), FromB2(normal), fraction, 0});
         return 1;  // keep going: every collider on the segment counts
       }
     } cast;

@@ -38,9 +38,13 @@ Pose WorldPose(const Transform& t) {
   return {{m.tx, m.ty}, t.rotation()};
 }
 
-bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) <= kPoseTolerance && std::fabs(a.y - b.y) <= kPoseTolerance; }
+bool Near(Vec2 a, Vec2 b) {
+  return std::fabs(a.x - b.x) <= kPoseTolerance && std::fabs(a.y - b.y) <= kPoseTolerance;
+}
 
-bool NearAngle(float a, float b) { return std::fabs(a - b) <= kAngleTolerance; }
+bool NearAngle(float a, float b) {
+  return std::fabs(a - b) <= kAngleTolerance;
+}
 
 bool Near(const Affine2& m, const Affine2& n) {
   return std::fabs(m.a - n.a) <= kPoseTolerance && std::fabs(m.b - n.b) <= kPoseTolerance &&
@@ -123,8 +127,12 @@ PhysicsWorld::~PhysicsWorld() {
   b2_->SetContactListener(nullptr);
 }
 
-Vec2 PhysicsWorld::gravity() const { return FromB2(b2_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { b2_->SetGravity(ToB2(gravity)); }
+Vec2 PhysicsWorld::gravity() const {
+  return FromB2(b2_->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  b2_->SetGravity(ToB2(gravity));
+}
 
 void PhysicsWorld::FixedStep(float dt) {
   for (HingeJoint2D* hinge : hinges_) {
@@ -139,7 +147,9 @@ void PhysicsWorld::FixedStep(float dt) {
   contacts_->EndStep();
 }
 
-void PhysicsWorld::OnSceneLoading() { contacts_->ClearEvents(); }
+void PhysicsWorld::OnSceneLoading() {
+  contacts_->ClearEvents();
+}
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   bodies_.push_back(&rb);
@@ -223,7 +233,8 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
     def.angle = pose.rotation * kDeg2Rad;
     c.own_body_ = c.body_ = b2_->CreateBody(&def);
   }
-  c.shape_matrix_ = Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * c.transform().localToWorld();
+  c.shape_matrix_ =
+      Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * c.transform().localToWorld();
   c.filtered_layer_ = c.layer();
   ShapeBuilder builder(c, *c.body_, c.shape_matrix_, c.offset_);
   c.AddShapes(builder);
@@ -244,9 +255,13 @@ void PhysicsWorld::AddHinge(HingeJoint2D& hinge) {
   if (std::find(hinges_.begin(), hinges_.end(), &hinge) == hinges_.end()) hinges_.push_back(&hinge);
 }
 
-void PhysicsWorld::RemoveHinge(HingeJoint2D& hinge) { std::erase(hinges_, &hinge); }
+void PhysicsWorld::RemoveHinge(HingeJoint2D& hinge) {
+  std::erase(hinges_, &hinge);
+}
 
-void PhysicsWorld::JointGone(HingeJoint2D& hinge) { hinge.joint_ = nullptr; }
+void PhysicsWorld::JointGone(HingeJoint2D& hinge) {
+  hinge.joint_ = nullptr;
+}
 
 void PhysicsWorld::FollowTransforms(float dt) {
   for (Rigidbody2D* rb : bodies_) {
@@ -264,7 +279,8 @@ void PhysicsWorld::FollowTransforms(float dt) {
         body->SetLinearVelocity(ToB2(move / dt));
         body->SetAngularVelocity(turn * kDeg2Rad / dt);
       }
-    } else if (!Near(pose.position, rb->synced_position_) || !NearAngle(pose.rotation, rb->synced_rotation_)) {
+    } else if (!Near(pose.position, rb->synced_position_) ||
+               !NearAngle(pose.rotation, rb->synced_rotation_)) {
       body->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
       body->SetAwake(true);
       rb->synced_position_ = pose.position;
@@ -279,16 +295,21 @@ void PhysicsWorld::SyncColliders() {
       for (b2Fixture* f : c->fixtures_) f->Refilter();
       c->filtered_layer_ = c->layer();
     }
-    const Pose pose = WorldPose(c->rigidbody_ ? c->rigidbody_->transform() : c->transform());
-    const Affine2 to_body = Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * c->transform().localToWorld();
+    const Transform& own = c->transform();
+    const Transform& frame = c->rigidbody_ ? c->rigidbody_->transform() : own;
+    const Affine2 to_world = own.localToWorld();
+    // Most colliders sit on their body's own object: one walk up the hierarchy serves both.
+    const Pose pose =
+        &frame == &own ? Pose{{to_world.tx, to_world.ty}, own.rotation()} : WorldPose(frame);
+    const Affine2 to_body = Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * to_world;
     if (!Near(to_body, c->shape_matrix_)) {
       RebuildCollider(*c);
       continue;
     }
-    b2Body* own = c->own_body_;
-    if (own && (!Near(FromB2(own->GetPosition()), pose.position) ||
-                !NearAngle(own->GetAngle() * kRad2Deg, pose.rotation))) {
-      own->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
+    b2Body* own_body = c->own_body_;
+    if (own_body && (!Near(FromB2(own_body->GetPosition()), pose.position) ||
+                     !NearAngle(own_body->GetAngle() * kRad2Deg, pose.rotation))) {
+      own_body->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
     }
   }
 }

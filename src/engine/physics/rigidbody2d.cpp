@@ -16,7 +16,9 @@ constexpr float kBareInertiaPerMass = 0.125f;
 
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
+Rigidbody2D::~Rigidbody2D() {
+  DestroyBody();
+}
 
 void Rigidbody2D::SetBodyType(BodyType type) {
   if (type_ == type) return;
@@ -54,7 +56,9 @@ void Rigidbody2D::SetAngularDrag(float drag) {
   if (body_) body_->SetAngularDamping(drag);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+  return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
@@ -119,9 +123,13 @@ void Rigidbody2D::AddTorque(float torque) {
   body_->ApplyTorque(torque, true);
 }
 
-void Rigidbody2D::OnEnable() { CreateBody(world().System<PhysicsWorld>()); }
+void Rigidbody2D::OnEnable() {
+  CreateBody(world().System<PhysicsWorld>());
+}
 
-void Rigidbody2D::OnDisable() { DestroyBody(); }
+void Rigidbody2D::OnDisable() {
+  DestroyBody();
+}
 
 void Rigidbody2D::CreateBody(PhysicsWorld& physics) {
   physics_ = &physics;

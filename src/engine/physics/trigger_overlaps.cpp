@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 
 #include "engine/physics/box2d_bridge.hpp"
@@ -11,7 +12,9 @@ namespace engine {
 
 namespace {
 
-bool Dynamic(const b2Body* body) { return body->GetType() == b2_dynamicBody; }
+bool Dynamic(const b2Body* body) {
+  return body->GetType() == b2_dynamicBody;
+}
 
 class Candidates : public b2QueryCallback {
  public:
@@ -29,37 +32,56 @@ class Candidates : public b2QueryCallback {
 
 void TriggerOverlaps::Update(b2World& world, const std::vector<Collider2D*>& colliders) {
   found_.clear();
-  std::vector<b2Fixture*> candidates;
-  Candidates query(candidates);
+  CheckBox2dCandidates(world);
+  CheckNonDynamicTriggers(world, colliders);
+  for (const ColliderPair& pair : overlapping_) {
+    if (!found_.contains(pair)) tracker_.End(pair);
+  }
+  overlapping_.swap(found_);
+}
+
+void TriggerOverlaps::CheckBox2dCandidates(b2World& world) {
+  // Box2D keeps a contact for every pair whose bounds meet, made at the end of the step.
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    b2Fixture* a = c->GetFixtureA();
+    b2Fixture* b = c->GetFixtureB();
+    if (a->IsSensor() || b->IsSensor()) Test(*a, c->GetChildIndexA(), *b, c->GetChildIndexB());
+  }
+}
+
+void TriggerOverlaps::CheckNonDynamicTriggers(b2World& world,
+                                              const std::vector<Collider2D*>& colliders) {
+  Candidates query(candidates_);
   for (Collider2D* trigger : colliders) {
     if (!trigger->isTrigger() || trigger->fixtures_.empty()) continue;
     const b2Body* body = trigger->body_;
     if (Dynamic(body) || !body->IsEnabled()) continue;
     for (b2Fixture* fixture : trigger->fixtures_) {
-      candidates.clear();
+      candidates_.clear();
       world.QueryAABB(&query, fixture->GetAABB(0));
-      for (b2Fixture* other_fixture : candidates) {
-        Collider2D* other = ColliderOf(other_fixture);
-        const b2Body* other_body = other_fixture->GetBody();
-        // Pairs with a dynamic body are Box2D's; two bare colliders never meet.
-        if (!other || other_body == body || Dynamic(other_body)) continue;
-        if (!trigger->rigidbody_ && !other->rigidbody_) continue;
-        if (!Layers::Collides(trigger->layer(), other->layer())) continue;
-        const ColliderPair pair{trigger->id_, other->id_};
-        if (found_.contains(pair)) continue;
-        if (!b2TestOverlap(fixture->GetShape(), 0, other_fixture->GetShape(), 0,
-                           body->GetTransform(), other_body->GetTransform())) {
-          continue;
-        }
-        found_.insert(pair);
-        if (!overlapping_.contains(pair)) tracker_.Begin(*trigger, *other);
+      for (b2Fixture* other : candidates_) {
+        // Pairs with a dynamic body came from Box2D's list.
+        if (other->GetBody() != body && !Dynamic(other->GetBody())) Test(*fixture, 0, *other, 0);
       }
     }
   }
-  for (const ColliderPair& pair : overlapping_) {
-    if (!found_.contains(pair)) tracker_.End(pair);
+}
+
+void TriggerOverlaps::Test(b2Fixture& fa, int child_a, b2Fixture& fb, int child_b) {
+  Collider2D* a = ColliderOf(&fa);
+  Collider2D* b = ColliderOf(&fb);
+  if (!a || !b) return;
+  // Two bare colliders never meet.
+  if (!a->rigidbody_ && !b->rigidbody_) return;
+  if (!Layers::Collides(a->layer(), b->layer())) return;
+  const ColliderPair pair{a->id_, b->id_};
+  if (found_.contains(pair)) return;
+  if (!b2TestOverlap(fa.GetShape(), child_a, fb.GetShape(), child_b, fa.GetBody()->GetTransform(),
+                     fb.GetBody()->GetTransform())) {
+    return;
   }
-  overlapping_.swap(found_);
+  found_.insert(pair);
+  if (!overlapping_.contains(pair)) tracker_.Begin(*a, *b);
 }
 
 void TriggerOverlaps::Forget(const Collider2D& collider) {

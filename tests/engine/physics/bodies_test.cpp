@@ -113,7 +113,8 @@ struct Ragdoll {
     torso_body = &AddBody(*torso, BodyType::kKinematic, 2);
     AddBox(*torso, {1, 2});
     for (float side : {-1.0f, 1.0f}) {
-      GameObject& arm = Place(world, side < 0 ? "left arm" : "right arm", {0.8f * side, 0.5f}, &torso->transform());
+      GameObject& arm = Place(world, side < 0 ? "left arm" : "right arm", {0.8f * side, 0.5f},
+                              &torso->transform());
       parts.push_back(&AddBody(arm, BodyType::kKinematic, 0.5f));
       AddBox(arm, {0.4f, 1.2f});
       auto& hinge = arm.AddComponent<HingeJoint2D>();

@@ -63,7 +63,8 @@ TEST_F(CastRow, MasksLeaveOutOtherLayers) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Names(Physics2D::LinecastAll(world, {0, 0}, {10, 0}, c.mask)), c.expected) << c.mask;
-    EXPECT_EQ(Names(Physics2D::RaycastAll(world, {0, 0}, {1, 0}, 100, c.mask)), c.expected) << c.mask;
+    EXPECT_EQ(Names(Physics2D::RaycastAll(world, {0, 0}, {1, 0}, 100, c.mask)), c.expected)
+        << c.mask;
   }
 }
 
@@ -101,7 +102,8 @@ TEST_F(CastRow, OverlapQueriesFindTheCollidersAtAPointOrInACircle) {
   EXPECT_EQ(Physics2D::OverlapPointAll(world, {6, 0}).size(), 1u);
 
   std::vector<std::string> names;
-  for (Collider2D* c : Physics2D::OverlapCircleAll(world, {4, 0}, 1.6f)) names.push_back(c->gameObject().name);
+  for (Collider2D* c : Physics2D::OverlapCircleAll(world, {4, 0}, 1.6f))
+    names.push_back(c->gameObject().name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"far", "mid", "near"}));
   EXPECT_EQ(Physics2D::OverlapCircleAll(world, {4, 0}, 1.6f, Layers::Mask({"Enemy"})).size(), 1u);

@@ -44,6 +44,24 @@ TEST(PhysicsContacts, ATriggerReportsOncePerEntryToBothSides) {
   EXPECT_EQ(log.size(), 4u);  // back through it: a second entry
 }
 
+// Notes where its object was when a trigger contact reached it.
+class WhereHit : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { at.push_back(transform().position().x); }
+  std::vector<float> at;
+};
+
+TEST(PhysicsContacts, ATriggerIsReportedInTheStepThatFindsTheOverlap) {
+  World world;
+  AddBox(Place(world, "thin target", {2, 0}), {0.3f, 1}, true);
+  // Half a unit a step, as a full-power arrow flies: it overlaps the target in one pose only.
+  Rigidbody2D& arrow = Mover(world, "arrow", {0, 0}, 25);
+  auto& where = arrow.gameObject().AddComponent<WhereHit>();
+  Steps(world, 8);
+  EXPECT_EQ(where.at.size(), 1u);
+  for (float x : where.at) EXPECT_NEAR(x, 2, 1e-3f);
+}
+
 TEST(PhysicsContacts, AColliderOnAChildIsHeardOnItsBodysObjectToo) {
   World world;
   Log log;
@@ -78,9 +96,16 @@ TEST(PhysicsContacts, SolidsMeetingReportTheirContactPointsAndRelativeVelocity) 
   EXPECT_EQ(c.rigidbody(), nullptr);
   ASSERT_FALSE(c.contacts.empty());
   EXPECT_NEAR(c.contacts[0].point.y, -0.5f, 0.05f);
-  EXPECT_NEAR(c.contacts[0].normal.y, 1, 1e-4f);  // pushes the crate up
-  EXPECT_GT(c.relativeVelocity.y, 2.0f);          // it fell onto the ground
+  EXPECT_NEAR(c.contacts[0].normal.y, 1, 1e-4f);          // pushes the crate up
+  EXPECT_GT(c.relativeVelocity.y, 2.0f);                  // it fell onto the ground
   EXPECT_NEAR(crate.transform().position().y, 0, 0.02f);  // and rests on it
+  // Reshaping it or switching its body type while it rests is no new meeting.
+  crate.transform().SetLocalScale({1.1f, 1, 1});
+  Steps(world, 2);
+  crate.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::kKinematic);
+  crate.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::kDynamic);
+  Steps(world, 2);
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST(PhysicsContacts, TriggersOfNonDynamicBodiesMeetKinematicAndStaticColliders) {

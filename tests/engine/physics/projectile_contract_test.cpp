@@ -73,8 +73,8 @@ TEST(ProjectileContract, SolvedEnemyShotsHitTheirTarget) {
     float push_per_speed;
   };
   const Vec2 target{-30, 2};
-  for (const Shooter& shooter : {Shooter{"enemy arrow", 195 * 0.02f, 195},
-                                 Shooter{"fireball", 90 * 0.02f, 90}}) {
+  for (const Shooter& shooter :
+       {Shooter{"enemy arrow", 195 * 0.02f, 195}, Shooter{"fireball", 90 * 0.02f, 90}}) {
     for (float angle : {-15.0f, -35.0f, -55.0f}) {
       World world;
       Rigidbody2D& shot = Projectile(world, shooter.mass);
