@@ -5,6 +5,7 @@
 #include "content/scenes/level1_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
+#include "content/templates/floating_text_templates.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/scene/render_system.hpp"
 #include "game/battle/FloatingTextController.hpp"
@@ -42,6 +43,7 @@ void Install(engine::World& world) {
   world.System<engine::RenderSystem>().sortingLayers().Set({"Sky", "Backgrond", "Default", "Foreground"});
   SetUpCollisionLayers();
   RegisterEffectResources(world.resources());
+  RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
   world.scenes().Register("level1", BuildLevel1);

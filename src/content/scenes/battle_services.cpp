@@ -2,6 +2,7 @@
 
 #include "content/templates/effect_templates.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/battle/AimTips.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
@@ -54,7 +55,9 @@ BattleServices AddBattleServices(engine::World& world) {
   services.current_weapon = &weapons.AddComponent<game::CurrentWeapon>();
   services.player_weapons = &weapons.AddComponent<game::PlayerWeapons>();
   services.current_weapon->player_weapons = services.player_weapons;
-  services.canvas = &world.CreateObject("Canvas");
+  engine::GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  services.canvas = &canvas;
   return services;
 }
 
