@@ -13,6 +13,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
+#include "engine/ui/advert_overlay_view.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/services/curl_web.hpp"
@@ -86,9 +87,9 @@ int GameApp::Setup() {
   world_ = std::make_unique<engine::World>();
   world_->System<engine::AudioSystem>().SetDevice(engine::CreateAudioDevice(options_.headless));
   world_->System<engine::RenderSystem>();  // draws from the first frame on
-  InstallServices();
   engine::Input& input = world_->System<engine::Input>();
   world_->System<engine::UiInputBridge>();
+  InstallServices();  // after the bridge: the advert overlay reads the presses it routed
   if (script) input.PlayScript(std::move(*script));
   content::Install(*world_);
   for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});
@@ -116,7 +117,9 @@ void GameApp::InstallServices() {
   device.region = options_.region;
   device.language = options_.lang;
   services.SetDevice(std::make_unique<engine::DesktopDevice>(device));
-  services.SetAdverts(std::make_unique<engine::DesktopAdverts>());
+  auto adverts = std::make_unique<engine::DesktopAdverts>();
+  world_->System<engine::AdvertOverlayView>().Show(*adverts);
+  services.SetAdverts(std::move(adverts));
   services.SetWeb(std::make_unique<engine::CurlWeb>());
 }
 

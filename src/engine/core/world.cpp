@@ -85,6 +85,11 @@ void World::EndConstruction() {
   }
 }
 
+void World::ForEachSystem(const std::function<void(WorldSystem&)>& call) {
+  // A system may create another on first use; index so the growing list stays valid.
+  for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+}
+
 void World::Register(Component& component) { components_.push_back(&component); }
 
 void World::QueueStart(Component& component) {
@@ -148,7 +153,7 @@ void World::Tick(float real_dt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();
@@ -165,7 +170,7 @@ void World::Tick(float real_dt) {
     Component* c = components_[i];
     if (c->live_ && c->started_ && c->wants_late_update_ && !c->destroyed_) c->LateUpdate();
   }
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([](WorldSystem& s) { s.Render(); });
   scheduler_.RunEndOfFrame(time_);
   ProcessDestruction();
 
@@ -195,7 +200,7 @@ void World::RunFixedSteps() {
       Component* c = components_[i];
       if (c->live_ && c->started_ && c->wants_fixed_update_ && !c->destroyed_) c->FixedUpdate();
     }
-    for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+    ForEachSystem([this](WorldSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     time_.deltaTime = frame_dt;
   }
@@ -287,7 +292,7 @@ bool World::LoadSceneNow(std::string_view name) {
   }
   DestroyNow(std::move(roots));
   delayed_destroy_.clear();
-  for (auto& s : systems_) s->OnSceneLoading();
+  ForEachSystem([](WorldSystem& s) { s.OnSceneLoading(); });
   scene_name_ = std::string(name);
   BeginConstruction();
   (*builder)(*this);

@@ -3,6 +3,7 @@
 // input snapshot -> fixed steps (FixedUpdate, physics, contacts) -> Update -> routines and
 // delayed calls -> tweens -> LateUpdate -> render -> end-of-frame routines -> destruction ->
 // a requested scene load.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,7 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  void ForEachSystem(const std::function<void(WorldSystem&)>& call);
   void Register(Component& component);
   void QueueStart(Component& component);
   void RunStarts();

@@ -1,0 +1,79 @@
+#include "engine/ui/advert_overlay_view.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/services/desktop_adverts.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+namespace {
+// Above every game canvas.
+constexpr int kOverlayOrder = 10000;
+
+RectTransform& Place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+  auto& rect = o.AddComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+Text& Label(World& world, GameObject& parent, const char* name, float size, Vec2 position, Vec2 box) {
+  GameObject& o = world.CreateObject(name, &parent.transform());
+  Place(o, {0.5f, 0.5f}, position, box);
+  auto& text = o.AddComponent<Text>();
+  text.fontSize = size;
+  text.alignment = TextAnchor::kMiddleCenter;
+  text.raycastTarget = false;
+  return text;
+}
+}  // namespace
+
+void AdvertOverlayView::Build() {
+  GameObject& root = world_.CreateObject("AdvertOverlay");
+  world_.DontDestroyOnLoad(root);
+  root.AddComponent<Canvas>().sortingOrder = kOverlayOrder;
+  GameObject& shade = world_.CreateObject("shade", &root.transform());
+  auto& shade_rect = shade.AddComponent<RectTransform>();
+  shade_rect.anchorMin = {0, 0};
+  shade_rect.anchorMax = {1, 1};
+  shade_rect.sizeDelta = {0, 0};
+  shade.AddComponent<Image>().color = Color{0.05f, 0.05f, 0.08f, 0.92f};  // catches every press
+  title_ = &Label(world_, shade, "title", 72, {0, 120}, {1600, 140});
+  countdown_ = &Label(world_, shade, "countdown", 54, {0, -20}, {1200, 100});
+  GameObject& close = world_.CreateObject("close", &shade.transform());
+  Place(close, {1, 1}, {-130, -110}, {180, 120});
+  close.AddComponent<Image>().color = Color::Rgb(200, 60, 50);
+  close_ = &close.AddComponent<Button>();
+  close_->onClick.Add(this, [this] {
+    if (adverts_) adverts_->Close();
+  });
+  close_label_ = &Label(world_, close, "label", 48, {0, 0}, {180, 120});
+  root_ = &root;
+}
+
+void AdvertOverlayView::BeginFrame() {
+  if (!adverts_) return;
+  const auto overlay = adverts_->Overlay();
+  if (!overlay) {
+    if (root_) root_->SetActive(false);
+    return;
+  }
+  if (!root_) Build();
+  root_->SetActive(true);
+  title_->text = overlay->title;
+  const int seconds = static_cast<int>(std::ceil(overlay->seconds_left));
+  const bool rewarded = overlay->kind == AdvertKind::kRewarded;
+  countdown_->text = seconds > 0 ? (rewarded ? "Reward in " : "Close in ") + std::to_string(seconds)
+                                 : (rewarded ? "Reward earned" : "");
+  close_label_->text = "Close";
+  close_->SetInteractable(overlay->close_enabled);
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/render_system.hpp"
+#include "engine/services/desktop_adverts.hpp"
+#include "engine/ui/advert_overlay_view.hpp"
+#include "engine/ui/ui_input_bridge.hpp"
+
+namespace engine {
+namespace {
+
+// The overlay's close button sits in the top-right corner of a 1920 x 1080 screen.
+constexpr Vec2 kCloseButton{1790, 110};
+
+class AdvertOverlay : public ::testing::Test {
+ protected:
+  AdvertOverlay() {
+    world.System<RenderSystem>();
+    input = &world.System<Input>();
+    world.System<UiInputBridge>();
+    world.System<AdvertOverlayView>().Show(adverts);
+    adverts.Initialize();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+      adverts.Update(1.0f / 60);
+      world.Tick(1.0f / 60);
+    }
+  }
+  void TapClose() {
+    input->PushFingerDown(0, kCloseButton);
+    world.Tick(1.0f / 60);
+    input->PushFingerUp(0, kCloseButton);
+    world.Tick(1.0f / 60);
+    world.Tick(1.0f / 60);
+  }
+
+  World world;
+  DesktopAdverts adverts;
+  Input* input = nullptr;
+};
+
+TEST_F(AdvertOverlay, ClosingARewardedVideoEarlyReportsNotCompleted) {
+  std::optional<bool> completed;
+  adverts.ShowRewardedVideo([&](bool done, std::string) { completed = done; });
+  Seconds(2);
+  ASSERT_NE(world.Find("AdvertOverlay"), nullptr);
+  TapClose();
+  ASSERT_TRUE(completed.has_value());
+  EXPECT_FALSE(*completed);
+  EXPECT_FALSE(adverts.IsShowing());
+  EXPECT_EQ(world.Find("AdvertOverlay"), nullptr);  // hidden again
+}
+
+TEST_F(AdvertOverlay, AWatchedVideoIsCompletedAndTheGamePausedDoesNotStopTheCountdown) {
+  std::optional<bool> completed;
+  world.time().timeScale = 0;
+  adverts.ShowRewardedVideo([&](bool done, std::string) { completed = done; });
+  Seconds(5.2f);
+  TapClose();
+  ASSERT_TRUE(completed.has_value());
+  EXPECT_TRUE(*completed);
+}
+
+TEST_F(AdvertOverlay, AnInterstitialIgnoresItsCloseButtonForTheFirstSecond) {
+  adverts.ShowInterstitial();
+  Seconds(0.5f);
+  TapClose();
+  EXPECT_TRUE(adverts.IsShowing());
+  Seconds(0.6f);
+  TapClose();
+  EXPECT_FALSE(adverts.IsShowing());
+}
+
+}  // namespace
+}  // namespace engine
