@@ -4,6 +4,8 @@
 #include "content/templates/player_archer.hpp"
 #include "game/battle/PlayerAimingBow.hpp"
 #include "game/battle/battle_fixture.hpp"
+#include "game/gear/CurrentWeapon.hpp"
+#include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
 
 namespace game {
@@ -105,6 +107,53 @@ TEST_F(BowShot, TheGripStaysOnTheDrawingArmsLineAtEveryAngle) {
     EXPECT_NEAR(off_line, 0, 0.02f) << "pull y " << pull_y;
   }
 }
+
+struct MultiShotCase {
+  const char* what;
+  int bow_id;
+  int arrow_kind;
+  float hold_seconds;
+  int arrows_made;
+  int arrows_counted;
+  bool power_armed;
+};
+
+class BowMultiShot : public ::testing::TestWithParam<MultiShotCase> {};
+
+TEST_P(BowMultiShot, ArrowsMadeAndCountedByBowAndArrowKind) {
+  const MultiShotCase& c = GetParam();
+  PlayerInventory::current_bow_id = c.bow_id;
+  testing::BattleFixture f;
+  f.world.CreateObject("CurrentWeapon").AddComponent<CurrentWeapon>().current_weapon_id = c.arrow_kind;
+  engine::GameObject* player = f.world.Instantiate([](engine::World& w) -> engine::GameObject& {
+    return content::BuildPlayerArcher(w, {content::ArrowTemplates(), content::PowerArrowTemplates()});
+  });
+  auto* bow = player->GetComponent<PlayerAimingBow>();
+  f.Run(1);
+  Player_statistics::ResetStatistics();
+  bow->RotateAimingBlog({0, 0}, {-4, -1});
+  // Holding the drawn bow: the timer runs once a frame.
+  for (int i = 0; i < static_cast<int>(c.hold_seconds * 60); ++i) {
+    bow->PowerArrorTimer();
+    f.Run(1);
+  }
+  EXPECT_EQ(bow->power_arrow_activated, c.power_armed) << c.what;
+  bow->LunchArrow();
+  EXPECT_EQ(static_cast<int>(f.world.FindObjectsOfType<ArrowControllerD>().size()), c.arrows_made) << c.what;
+  EXPECT_EQ(Player_statistics::arrows_count, c.arrows_counted) << c.what;
+  EXPECT_FALSE(bow->power_arrow_activated);
+  PlayerInventory::current_bow_id = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BowMultiShot,
+    ::testing::Values(MultiShotCase{"the triple arrow", 0, 5, 0, 3, 3, false},
+                      MultiShotCase{"bow 5 armed fires five, counts one", 5, 0, 2.0f, 5, 1, true},
+                      MultiShotCase{"bow 1 armed fires a fan of three", 1, 0, 2.0f, 3, 1, true},
+                      MultiShotCase{"bow 4 armed fires one", 4, 0, 2.0f, 1, 1, true},
+                      MultiShotCase{"held too briefly to arm", 5, 0, 1.0f, 1, 1, false},
+                      MultiShotCase{"no power shot with a special arrow chosen", 5, 1, 2.0f, 1, 1, false},
+                      MultiShotCase{"the basic bow has no power shot", 0, 0, 3.0f, 1, 1, false}));
 
 }  // namespace
 }  // namespace game
