@@ -1,5 +1,7 @@
 #include "game/enemies/SpawnPosition.hpp"
 
+#include <algorithm>
+
 #include "engine/core/random.hpp"
 
 namespace game {
@@ -34,12 +36,14 @@ engine::Vec2 SpawnPosition::GetSpawnPos(bool is_overlap, bool is_spawn_mage) {
   } else {
     min_y_pos = kApartMinY;
     const float p = previous_pos.x;
+    // A mage after an enemy near the left edge would otherwise be drawn from left of its limit.
+    const float right_from = std::max(p + kGap, min_x_pos);
     if (max_x_pos - (p + kGap) <= kGap) {
       x = Random::Range(min_x_pos, p - kGap);
     } else if ((p - kGap) - min_x_pos <= kGap) {
-      x = Random::Range(p + kGap, max_x_pos);
+      x = Random::Range(right_from, max_x_pos);
     } else if (Random::Value() > 0.5f) {
-      x = Random::Range(p + kGap, max_x_pos);
+      x = Random::Range(right_from, max_x_pos);
     } else {
       x = Random::Range(min_x_pos, p - kGap);
     }
