@@ -13,6 +13,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
+#include "engine/ui/ui_input_bridge.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/services/curl_web.hpp"
 #include "engine/services/desktop_adverts.hpp"
@@ -87,6 +88,7 @@ int GameApp::Setup() {
   world_->System<engine::RenderSystem>();  // draws from the first frame on
   InstallServices();
   engine::Input& input = world_->System<engine::Input>();
+  world_->System<engine::UiInputBridge>();
   if (script) input.PlayScript(std::move(*script));
   content::Install(*world_);
   for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});

@@ -1,7 +1,14 @@
 #include "content/game_content.hpp"
 
 #include "content/audio/game_sounds.hpp"
+#include "content/battle_report.hpp"
 #include "content/scenes/level1_scene.hpp"
+#include "content/startup_settings.hpp"
+#include "content/templates/effect_templates.hpp"
+#include "content/templates/floating_text_templates.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/scene/render_system.hpp"
+#include "game/battle/FloatingTextController.hpp"
 #include "engine/audio/audio_system.hpp"
 
 namespace content {
@@ -16,13 +23,34 @@ const engine::ClipLibrary& GameSounds() {
   }();
   return library;
 }
+// Projectiles pass through each other, and dropped pieces only land on the ground.
+void SetUpCollisionLayers() {
+  using engine::Layers;
+  const int arrow = Layers::NameToLayer("arrow");
+  Layers::SetCollision(arrow, arrow, false);
+  for (const char* pieces : {"PlayerPieces", "EnemyPieces", "LooseWeapon"}) {
+    const int layer = Layers::NameToLayer(pieces);
+    for (int other = 0; other < Layers::kCount; ++other) {
+      Layers::SetCollision(layer, other, other == Layers::NameToLayer("Ground"));
+    }
+  }
+}
 }  // namespace
 
 void Install(engine::World& world) {
   world.System<engine::AudioSystem>().SetLibrary(&GameSounds());
+  // Back to front: scenery, the aiming guide line, the characters, then banners over them.
+  world.System<engine::RenderSystem>().sortingLayers().Set({"Sky", "Backgrond", "Default", "Foreground"});
+  SetUpCollisionLayers();
+  RegisterEffectResources(world.resources());
+  RegisterFloatingTextTemplates(world.resources());
+  game::FloatingTextController::Initialize(world);
+  LoadStartupSettings();
   world.scenes().Register("level1", BuildLevel1);
 }
 
-std::vector<ReportSection> ReportSections() { return {}; }
+std::vector<ReportSection> ReportSections() {
+  return {{"statistics", StatisticsReport}, {"battle", BattleReport}};
+}
 
 }  // namespace content

@@ -51,4 +51,46 @@ TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
   }
 }
 
+TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "300", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/one_shot.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_EQ(report["statistics"]["arrows_count"], 1);
+  ASSERT_EQ(report["battle"]["projectiles"].size(), 1u);
+  const auto& arrow = report["battle"]["projectiles"][0];
+  EXPECT_TRUE(arrow["stuck"].get<bool>());
+  EXPECT_EQ(arrow["held_by"], "");
+  EXPECT_NEAR(arrow["y"].get<double>(), -9.74, 1.5);  // at the ground line
+  EXPECT_GT(arrow["x"].get<double>(), -10.0);         // landed well in front of the archer
+}
+
+TEST_F(Program, HeadlessScreenshotIsAFullHdPngWithTheBattle) {
+  const auto png = dir_ / "s.png";
+  const auto r = RunProgram({"--headless", "--frames", "60", "--screenshot", png.string(), "--report",
+                             (dir_ / "r.json").string(), "--data-dir", (dir_ / "data").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_TRUE(fs::exists(png));
+  std::ifstream in(png, std::ios::binary);
+  unsigned char header[24];
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  EXPECT_EQ(be32(16), 1920);
+  EXPECT_EQ(be32(20), 1080);
+  const auto report = ReadReport();
+  EXPECT_GT(report["render"]["draw_commands"].get<int>(), 10);
+  EXPECT_GT(report["render"]["vertices"].get<int>(), 1000);
+  EXPECT_TRUE(report["render"]["simulation_ms"].contains("p99"));
+}
+
+TEST_F(Program, AMalformedInputScriptExitsWithStatusTwo) {
+  const auto script = dir_ / "bad.json";
+  std::ofstream(script) << R"([{"frame": 1, "finger": 0, "phase": "pressed", "x": 1, "y": 2}])";
+  const auto r = RunProgram({"--headless", "--frames", "5", "--input", script.string(), "--data-dir",
+                             (dir_ / "data").string()});
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("entry"), std::string::npos) << r.output;
+}
+
 }  // namespace

@@ -1,11 +1,26 @@
 #include "content/scenes/level1_scene.hpp"
 
+#include "content/scenes/battle_services.hpp"
+#include "content/scenes/battlefield.hpp"
+#include "content/templates/arrow_templates.hpp"
+#include "content/templates/player_archer.hpp"
+#include "game/state/SingleGameController_1.hpp"
+
 namespace content {
 
 void BuildLevel1(engine::World& world) {
-  engine::GameObject& ground = world.CreateObject("Ground");
-  ground.tag = "Ground";
-  ground.transform().SetPosition({0, -10.5f, 0});
+  AddBattleCamera(world);
+  AddScenery(world);
+  AddGround(world);
+  AddBoundaries(world);
+  BattleServices services = AddBattleServices(world);
+
+  engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
+  LinkPlayer(services, player);
+
+  auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
+  controller.player = &player;
+  controller.Canvas = services.canvas;
 }
 
 }  // namespace content

@@ -16,11 +16,12 @@ namespace game {
 
 class FloatingTextController {
  public:
-  static inline const engine::ObjectTemplate* popupText = nullptr;
-  static inline const engine::ObjectTemplate* popup_headshot_2 = nullptr;
-  static inline const engine::ObjectTemplate* popup_money = nullptr;
-  static inline const engine::ObjectTemplate* popup_text = nullptr;
-  static inline const engine::ObjectTemplate* popup_headshot = nullptr;
+  // Copies of the templates: they stay valid whatever world loaded them.
+  static inline engine::ObjectTemplate popupText;
+  static inline engine::ObjectTemplate popup_headshot_2;
+  static inline engine::ObjectTemplate popup_money;
+  static inline engine::ObjectTemplate popup_text;
+  static inline engine::ObjectTemplate popup_headshot;
   static inline engine::Ref<engine::GameObject> canvas;
 
   // Once per run; later calls keep what was loaded.
@@ -33,9 +34,9 @@ class FloatingTextController {
   static void FloatingMoneyText(engine::World& world, const std::string& text);
 
  private:
-  static engine::GameObject* Place(engine::World& world, const engine::ObjectTemplate* tmpl,
+  static engine::GameObject* Place(engine::World& world, const engine::ObjectTemplate& tmpl,
                                    const std::string& text);
-  static void PlaceAt(engine::World& world, const engine::ObjectTemplate* tmpl, const std::string& text,
+  static void PlaceAt(engine::World& world, const engine::ObjectTemplate& tmpl, const std::string& text,
                       engine::Vec2 pos);
   static inline bool initialized_ = false;
 };

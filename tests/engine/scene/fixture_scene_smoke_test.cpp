@@ -4,6 +4,11 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/scene/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine::testing {
 namespace {
@@ -12,6 +17,8 @@ constexpr Color kGrass = Color::Rgb(60, 140, 50);
 constexpr Color kFigure = Color::Rgb(200, 40, 40);
 constexpr Color kGuide = Color::Rgb(30, 60, 220);
 constexpr Color kSpark = Color::Rgb(250, 220, 40);
+constexpr Color kButton = Color::Rgb(90, 50, 140);
+constexpr Color kLabel = Color::Rgb(255, 255, 255);
 
 class FixtureSceneSmokeTest : public SceneFixture {
  protected:
@@ -40,6 +47,28 @@ class FixtureSceneSmokeTest : public SceneFixture {
     GameObject& sparks = world.CreateObject("sparks");
     sparks.transform().SetPosition({10, -7});
     sparks.AddComponent<ParticleSystem>(burst);
+
+    // A button in the top-right corner with a white label: 400 x 160 reference pixels.
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& button = world.CreateObject("button", &canvas.transform());
+    auto& rect = button.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {1, 1};
+    rect.pivot = {1, 1};
+    rect.anchoredPosition = {-40, -40};
+    rect.sizeDelta = {400, 160};
+    button.AddComponent<Image>().color = kButton;
+    button.AddComponent<Button>();
+    GameObject& label = world.CreateObject("label", &button.transform());
+    auto& label_rect = label.AddComponent<RectTransform>();
+    label_rect.anchorMin = {0, 0};
+    label_rect.anchorMax = {1, 1};
+    label_rect.sizeDelta = {0, 0};
+    auto& text = label.AddComponent<Text>();
+    text.text = "PLAY";
+    text.fontSize = 90;
+    text.color = kLabel;
+    text.alignment = TextAnchor::kMiddleCenter;
   }
 };
 
@@ -60,12 +89,21 @@ TEST_F(FixtureSceneSmokeTest, DrawsEachPartInItsColour) {
       {"sparks", 1320, 792, kSpark},
       {"beside the sparks", 1360, 792, camera->backgroundColor},
       {"above the figure", 600, 700, camera->backgroundColor},
+      {"button, left of its label", 1500, 120, kButton},
+      {"left of the button", 1460, 120, camera->backgroundColor},
   };
   Rasterise();
   for (const Probe& p : probes) {
     EXPECT_TRUE(NearWithin(Pixel(p.x, p.y), p.expected, 2))
         << p.what << " at (" << p.x << ", " << p.y << ")";
   }
+  // The label inks white pixels inside the button, none outside it.
+  int label_pixels = 0;
+  for (int y = 40; y < 200; ++y) {
+    for (int x = 1480; x < 1880; ++x) label_pixels += NearWithin(Pixel(x, y), kLabel, 8) ? 1 : 0;
+  }
+  EXPECT_GT(label_pixels, 1500);
+  EXPECT_FALSE(NearWithin(Pixel(1680, 260), kLabel, 8));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.hpp"
+#include "health_fixture.hpp"
 #include "game/level/ContinueButton.hpp"
 
 namespace game {

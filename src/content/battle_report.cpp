@@ -1,0 +1,58 @@
+#include "content/battle_report.hpp"
+
+#include "game/battle/ArrowControllerD.hpp"
+#include "game/gear/Player_statistics.hpp"
+#include "game/state/SingleGameController_1.hpp"
+
+namespace content {
+
+nlohmann::json StatisticsReport(engine::World&) {
+  using game::Player_statistics;
+  return {{"total_headshots_count", Player_statistics::total_headshots_count},
+          {"total_headshots_combo", Player_statistics::total_headshots_combo},
+          {"total_apples_count", Player_statistics::total_apples_count},
+          {"total_arrows_count", Player_statistics::total_arrows_count},
+          {"total_number_of_hits", Player_statistics::total_number_of_hits},
+          {"total_accuracy", Player_statistics::total_accuracy},
+          {"total_kills", Player_statistics::total_kills},
+          {"total_deaths", Player_statistics::total_deaths},
+          {"total_money_earned", Player_statistics::total_money_earned},
+          {"best_score", Player_statistics::best_score},
+          {"headshots_count", Player_statistics::headshots_count},
+          {"headshots_in_row", Player_statistics::headshots_in_row},
+          {"apples_count", Player_statistics::apples_count},
+          {"number_of_hits", Player_statistics::number_of_hits},
+          {"arrows_count", Player_statistics::arrows_count},
+          {"kills_count", Player_statistics::kills_count}};
+}
+
+nlohmann::json BattleReport(engine::World& world) {
+  nlohmann::json battle = nlohmann::json::object();
+  if (const auto* level = game::SingleGameController_1::instance.get()) {
+    battle["isPlayerDead"] = level->isPlayerDead;
+    battle["isGameOver"] = level->isGameOver;
+    battle["is_helmet_on_player"] = level->is_helmet_on_player;
+    battle["use_helmet_with_gold_bonus"] = level->use_helmet_with_gold_bonus;
+    battle["gold_bonus_count"] = level->gold_bonus_count;
+    battle["firs_enemy_was_killed"] = level->firs_enemy_was_killed;
+  }
+  int flying = 0, stuck = 0;
+  nlohmann::json projectiles = nlohmann::json::array();
+  for (const auto* arrow : world.FindObjectsOfType<game::ArrowControllerD>()) {
+    if (arrow->gameObject().isDestroying()) continue;
+    (arrow->isStack ? stuck : flying) += 1;
+    const engine::Vec3 at = arrow->transform().position();
+    const engine::Transform* holder = arrow->transform().parent();
+    projectiles.push_back({{"tag", arrow->gameObject().tag},
+                           {"x", at.x},
+                           {"y", at.y},
+                           {"stuck", arrow->isStack},
+                           {"held_by", holder ? holder->gameObject().name : ""}});
+  }
+  battle["projectiles_in_flight"] = flying;
+  battle["projectiles_stuck"] = stuck;
+  battle["projectiles"] = projectiles;
+  return battle;
+}
+
+}  // namespace content

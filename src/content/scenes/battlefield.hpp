@@ -1,0 +1,13 @@
+#pragma once
+// The parts every side-view battle shares: camera, scenery, ground and the play-area bounds.
+#include "engine/core/world.hpp"
+
+namespace content {
+
+void AddBattleCamera(engine::World& world);
+void AddScenery(engine::World& world);
+void AddGround(engine::World& world);
+// Trigger walls around the play area that remove whatever leaves it.
+void AddBoundaries(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,147 @@
+#include "content/templates/arrow_templates.hpp"
+
+#include <string>
+
+#include "content/art/character_art.hpp"
+#include "content/art/palette.hpp"
+#include "content/templates/effect_templates.hpp"
+#include "content/tuning/battle_tuning.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/sprite_renderer.hpp"
+#include "engine/scene/trail_renderer.hpp"
+#include "game/battle/ArrowControllerD.hpp"
+
+namespace content {
+namespace {
+using engine::Color;
+using engine::GameObject;
+
+// The trigger covers the front of the shaft up to the tip: a full-power arrow moves half a unit
+// a step, so 0.9 units of length never skips a zone.
+constexpr engine::Vec2 kColliderSize{0.9f, 0.22f};
+constexpr engine::Vec2 kColliderOffset{0.8f, 0};
+constexpr float kBladeX = 1.1f, kTipX = 1.27f, kTailX = -1.2f;
+constexpr int kArrowOrder = 2, kBladeOrder = 3;
+
+struct ArrowLook {
+  int damage_type;
+  float damage;
+  Color trail;
+  // A glow of particles following special arrows; none for the ordinary one.
+  std::optional<Color> glow;
+};
+
+ArrowLook LookForKind(int kind) {
+  switch (kind) {
+    case 1: return {1, tuning::kSpecialArrowDamage, Color::Rgb(255, 140, 40, 0.6f), Color::Rgb(255, 120, 30)};
+    case 2: return {2, tuning::kSpecialArrowDamage, Color::Rgb(150, 220, 255, 0.6f), Color::Rgb(170, 230, 255)};
+    case 3: return {3, tuning::kSpecialArrowDamage, Color::Rgb(120, 220, 90, 0.6f), Color::Rgb(110, 210, 70)};
+    case 4: return {4, tuning::kSpecialArrowDamage, Color::Rgb(255, 210, 120, 0.6f), Color::Rgb(255, 200, 90)};
+    case 5: return {5, tuning::kArrowDamage, Color{1, 1, 1, 0.35f}, std::nullopt};
+    case 6: return {6, tuning::kSpecialArrowDamage, Color::Rgb(220, 180, 255, 0.6f), Color::Rgb(200, 150, 255)};
+    default: return {0, tuning::kArrowDamage, Color{1, 1, 1, 0.35f}, std::nullopt};
+  }
+}
+
+engine::ParticleSettings Glow(Color color) {
+  engine::ParticleSettings s;
+  s.looping = true;
+  s.startLifetime = {0.25f, 0.45f};
+  s.startSpeed = {0.2f, 0.8f};
+  s.startSize = {0.18f, 0.32f};
+  s.startColor = color;
+  s.rateOverTime = 40;
+  s.shape.spread = 360;
+  s.simulationSpace = engine::SimulationSpace::kWorld;
+  s.colorOverLifetime.keys = {{0, Color{1, 1, 1, 0.9f}}, {1, Color{1, 1, 1, 0}}};
+  return s;
+}
+
+GameObject& BuildArrow(engine::World& world, const std::string& name, const ArrowLook& look) {
+  GameObject& root = world.CreateObject(name);
+  root.tag = "Arrow";
+  root.layer = engine::Layers::NameToLayer("arrow");
+  auto& body = root.AddComponent<engine::Rigidbody2D>();
+  body.SetMass(tuning::kPlayerProjectileMass);
+  auto& collider = root.AddComponent<engine::BoxCollider2D>();
+  collider.SetSize(kColliderSize);
+  collider.SetOffset(kColliderOffset);
+  collider.SetTrigger(true);
+  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art::Arrow();
+  sprite.sortingOrder = kArrowOrder;
+
+  GameObject& blade = world.CreateObject("blade", &root.transform());
+  blade.transform().SetLocalPosition({kBladeX, 0, 0});
+  auto& blade_sprite = blade.AddComponent<engine::SpriteRenderer>();
+  blade_sprite.sprite = art::ArrowHead();
+  blade_sprite.sortingOrder = kBladeOrder;
+  blade.tag = "Arrow";  // zones ask the blade whose projectile hit them
+  GameObject& point = world.CreateObject("point", &root.transform());
+  point.transform().SetLocalPosition({kTipX, 0, 0});
+
+  GameObject& tail = world.CreateObject("trail", &root.transform());
+  tail.transform().SetLocalPosition({kTailX, 0, 0});
+  auto& trail = tail.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.25f;
+  trail.startWidth = 0.12f;
+  trail.endWidth = 0;
+  trail.startColor = look.trail;
+  trail.endColor = Color{look.trail.r, look.trail.g, look.trail.b, 0};
+
+  auto& arrow = root.AddComponent<game::ArrowControllerD>();
+  arrow.blade = &blade;
+  arrow.point = &point;
+  arrow.blade_spr_rnd = &blade_sprite;
+  arrow.damage_type = look.damage_type;
+  arrow.damage = look.damage;
+  arrow.trail = &trail;
+  arrow.trail_is_active = true;
+  arrow.explosion = ExplosionTemplate();
+  if (look.glow) {
+    GameObject& smoke = world.CreateObject("smoke", &root.transform());
+    smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder - 1;
+    arrow.smoke = &smoke;
+    arrow.delete_smoke_after_stack = true;
+  }
+  if (look.damage_type == 1) {
+    GameObject& flame = world.CreateObject("particle_on_arrow", &root.transform());
+    flame.transform().SetLocalPosition({kBladeX, 0, 0});
+    engine::ParticleSettings fire = Glow(Color::Rgb(255, 150, 40));
+    fire.playOnAwake = false;
+    fire.gravityModifier = -0.3f;
+    arrow.particle_on_arrow = &flame.AddComponent<engine::ParticleSystem>(fire);
+  }
+  return root;
+}
+}  // namespace
+
+std::vector<engine::ObjectTemplate> ArrowTemplates() {
+  std::vector<engine::ObjectTemplate> templates;
+  for (int kind = 0; kind <= 6; ++kind) {
+    templates.push_back([kind](engine::World& w) -> GameObject& {
+      return BuildArrow(w, "arrow_" + std::to_string(kind), LookForKind(kind));
+    });
+  }
+  return templates;
+}
+
+std::vector<engine::ObjectTemplate> PowerArrowTemplates() {
+  // Power shots hit like special arrows and glow in the colour of their bow.
+  static const Color kBowGlow[6] = {Color::Rgb(255, 230, 120), Color::Rgb(120, 200, 255), Color::Rgb(255, 120, 80),
+                                    Color::Rgb(160, 255, 140), Color::Rgb(230, 140, 255), Color::Rgb(255, 255, 255)};
+  std::vector<engine::ObjectTemplate> templates;
+  for (int bow = 1; bow <= 6; ++bow) {
+    const ArrowLook look{0, tuning::kSpecialArrowDamage, kBowGlow[bow - 1], kBowGlow[bow - 1]};
+    templates.push_back([bow, look](engine::World& w) -> GameObject& {
+      return BuildArrow(w, "power_arrow_" + std::to_string(bow), look);
+    });
+  }
+  return templates;
+}
+
+}  // namespace content

@@ -1,0 +1,129 @@
+#include "content/templates/effect_templates.hpp"
+
+#include <string>
+
+#include "content/art/palette.hpp"
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/world_text.hpp"
+#include "game/battle/ParticleController.hpp"
+
+namespace content {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::ParticleSettings;
+
+constexpr int kEffectOrder = 9;
+
+ParticleSettings Burst(int count, Color color, engine::FloatRange speed, float spread, float gravity) {
+  ParticleSettings s;
+  s.looping = false;
+  s.duration = 0.1f;
+  s.rateOverTime = 0;
+  s.bursts = {{0, count}};
+  s.startLifetime = {0.4f, 0.8f};
+  s.startSpeed = speed;
+  s.startSize = {0.12f, 0.26f};
+  s.startColor = color;
+  s.gravityModifier = gravity;
+  s.shape.spread = spread;
+  s.simulationSpace = engine::SimulationSpace::kWorld;
+  s.colorOverLifetime.keys = {{0, Color{1, 1, 1, 1}}, {0.7f, Color{1, 1, 1, 0.8f}}, {1, Color{1, 1, 1, 0}}};
+  return s;
+}
+
+// A one-shot effect object that removes itself once its particles are gone.
+engine::ObjectTemplate OneShot(const char* name, ParticleSettings settings) {
+  return [name, settings](engine::World& w) -> GameObject& {
+    GameObject& root = w.CreateObject(name);
+    root.AddComponent<engine::ParticleSystem>(settings).sortingOrder = kEffectOrder;
+    root.AddComponent<game::ParticleController>();
+    return root;
+  };
+}
+}  // namespace
+
+engine::ObjectTemplate BloodTemplate(int kind) {
+  const int count = kind == 2 ? 26 : kind == 3 ? 34 : 16;
+  return OneShot("blood", Burst(count, palette::kBlood, {2.0f, 6.0f}, 60, 1.2f));
+}
+
+engine::ObjectTemplate SparksTemplate() {
+  ParticleSettings s = Burst(18, palette::kSpark, {4.0f, 9.0f}, 360, 0.6f);
+  s.startSize = {0.06f, 0.14f};
+  s.startLifetime = {0.2f, 0.45f};
+  return OneShot("sparks", s);
+}
+
+engine::ObjectTemplate WoodChipsTemplate(bool big) {
+  ParticleSettings s = Burst(big ? 8 : 3, palette::kWood, {2.0f, 5.0f}, 140, 1.5f);
+  s.shape.angle = 90;
+  s.startSize = big ? engine::FloatRange{0.2f, 0.4f} : engine::FloatRange{0.12f, 0.22f};
+  s.startRotation = {0, 360};
+  return OneShot(big ? "wood_chips_4_8" : "wood_chips_1_3", s);
+}
+
+engine::ObjectTemplate ExplosionTemplate() {
+  ParticleSettings s = Burst(60, Color::Rgb(255, 170, 60), {3.0f, 10.0f}, 360, -0.2f);
+  s.startColor = {Color::Rgb(255, 220, 120), Color::Rgb(220, 70, 30)};
+  s.startSize = {0.4f, 1.0f};
+  s.sizeOverLifetime.keys = {{0, 1}, {1, 2.2f}};
+  return OneShot("explosion", s);
+}
+
+std::vector<engine::ObjectTemplate> HeadshotBannerTemplates() {
+  static const char* kTexts[5] = {"HEADSHOT!", "DOUBLE HEADSHOT!", "TRIPLE HEADSHOT!", "QUAD HEADSHOT!",
+                                  "UNSTOPPABLE!"};
+  std::vector<engine::ObjectTemplate> banners;
+  for (int i = 0; i < 5; ++i) {
+    const float height = 1.1f + 0.15f * i;  // longer streaks shout louder
+    banners.push_back([i, height](engine::World& w) -> GameObject& {
+      GameObject& root = w.CreateObject("headshot_" + std::to_string(i + 1));
+      auto& text = root.AddComponent<engine::WorldText>();
+      text.text = kTexts[i];
+      text.height = height;
+      text.color = palette::kGold;
+      text.sortingLayerName = "Foreground";
+      // Rises from wherever the banner is placed once it is built.
+      auto start = std::make_shared<engine::Vec3>();
+      engine::Transform* t = &root.transform();
+      w.tweens().Custom(root, 1.4f, [t, start] { *start = t->position(); },
+                        [t, start](float e) { t->SetPosition(*start + engine::Vec3{0, 2.5f * e, 0}); });
+      w.Destroy(&root, 1.5f);
+      return root;
+    });
+  }
+  return banners;
+}
+
+engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id) {
+  static const Color kGlow[6] = {Color::Rgb(255, 230, 120), Color::Rgb(120, 200, 255), Color::Rgb(255, 120, 80),
+                                 Color::Rgb(160, 255, 140), Color::Rgb(230, 140, 255), Color::Rgb(255, 255, 255)};
+  const Color color = kGlow[std::clamp(bow_id, 1, 6) - 1];
+  return [color](engine::World& w) -> GameObject& {
+    ParticleSettings s;
+    s.looping = true;
+    s.playOnAwake = false;
+    s.rateOverTime = 50;
+    s.startLifetime = {0.3f, 0.6f};
+    s.startSpeed = {0.3f, 1.2f};
+    s.startSize = {0.15f, 0.35f};
+    s.startColor = color;
+    s.shape.spread = 360;
+    s.shape.area = engine::EmitterArea::kCircle;
+    s.shape.radius = 0.5f;
+    s.colorOverLifetime.keys = {{0, Color{1, 1, 1, 0.9f}}, {1, Color{1, 1, 1, 0}}};
+    GameObject& root = w.CreateObject("power_arrow_glow");
+    root.AddComponent<engine::ParticleSystem>(s).sortingOrder = kEffectOrder;
+    return root;
+  };
+}
+
+void RegisterEffectResources(engine::Resources& resources) {
+  for (int bow = 1; bow <= 6; ++bow) {
+    resources.RegisterTemplate("Prefabs/PowerArrowEffects/BowEffects/PAAE_" + std::to_string(bow),
+                               PowerArrowGlowTemplate(bow));
+  }
+}
+
+}  // namespace content

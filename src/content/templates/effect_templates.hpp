@@ -1,0 +1,22 @@
+#pragma once
+// One-shot effects of the battle (blood, sparks, wood chips, explosions, banners, glows) as
+// object templates, and their registration under the resource paths the game loads.
+#include <vector>
+
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+
+namespace content {
+
+engine::ObjectTemplate BloodTemplate(int kind);  // 0 body, 2 head, 3 spear wound
+engine::ObjectTemplate SparksTemplate();
+engine::ObjectTemplate WoodChipsTemplate(bool big);
+engine::ObjectTemplate ExplosionTemplate();
+std::vector<engine::ObjectTemplate> HeadshotBannerTemplates();
+// The glow on the bow while a power arrow is armed, one colour per bow.
+engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id);
+
+// Registers the power-arrow glows under "Prefabs/PowerArrowEffects/BowEffects/PAAE_<n>".
+void RegisterEffectResources(engine::Resources& resources);
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#pragma once
+// A screen-space interface layer: lays out and draws the UI elements below it over the world.
+// Layout is in reference units of a 1920 x 1080 screen scaled by height, so the interface keeps
+// its proportions vertically on any screen and widens or narrows with the aspect ratio.
+#include <functional>
+
+#include "engine/core/component.hpp"
+#include "engine/scene/renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+
+class Graphic;
+
+inline constexpr Vec2 kReferenceResolution{1920, 1080};
+
+class Canvas : public Component, public ScreenPass {
+ public:
+  int sortingOrder = 0;  // higher draws on top and is hit first
+  Vec2 referenceResolution = kReferenceResolution;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int ScreenOrder() const override { return sortingOrder; }
+  void DrawScreen(RenderContext& context) override;
+
+  Vec2 screenSize() const;
+  // Screen pixels per reference unit.
+  float scaleFactor() const;
+  UiFrame RootFrame() const;
+
+  // The top-most graphic that catches presses at a screen point, or null.
+  Graphic* Raycast(Vec2 pixel) const;
+
+  struct Node {
+    Graphic& graphic;
+    const UiFrame& frame;
+    float alpha;
+    bool blocksRaycasts;
+  };
+  // Every enabled graphic of the active subtree, back to front: parents before children, earlier
+  // siblings before later ones. Subtrees with a canvas of their own are left to it.
+  void Visit(const std::function<void(const Node&)>& visit) const;
+};
+
+}  // namespace engine
