@@ -1,5 +1,7 @@
 #include "content/battle_report.hpp"
 
+#include "content/enemy_waves_report.hpp"
+
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/state/SingleGameController_1.hpp"
@@ -52,6 +54,7 @@ nlohmann::json BattleReport(engine::World& world) {
   battle["projectiles_in_flight"] = flying;
   battle["projectiles_stuck"] = stuck;
   battle["projectiles"] = projectiles;
+  AddEnemyWavesReport(world, battle);
   return battle;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,13 @@ TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
   ASSERT_EQ(r.status, 0) << r.output;
   const auto report = ReadReport();
   EXPECT_EQ(report["statistics"]["arrows_count"], 1);
-  ASSERT_EQ(report["battle"]["projectiles"].size(), 1u);
-  const auto& arrow = report["battle"]["projectiles"][0];
+  // The enemy archer shoots back meanwhile: only the player's own arrows count here.
+  std::vector<nlohmann::json> own;
+  for (const auto& p : report["battle"]["projectiles"]) {
+    if (p["tag"] == "Arrow") own.push_back(p);
+  }
+  ASSERT_EQ(own.size(), 1u);
+  const auto& arrow = own[0];
   EXPECT_TRUE(arrow["stuck"].get<bool>());
   EXPECT_EQ(arrow["held_by"], "");
   EXPECT_NEAR(arrow["y"].get<double>(), -9.74, 1.5);  // at the ground line

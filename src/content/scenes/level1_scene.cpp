@@ -3,7 +3,9 @@
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/battlefield.hpp"
 #include "content/templates/arrow_templates.hpp"
+#include "content/templates/enemy_waves.hpp"
 #include "content/templates/player_archer.hpp"
+#include "content/templates/player_health.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
 namespace content {
@@ -17,10 +19,12 @@ void BuildLevel1(engine::World& world) {
 
   engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
   LinkPlayer(services, player);
+  AddPlayerHealth(player);
 
   auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
   controller.player = &player;
   controller.Canvas = services.canvas;
+  AddEnemyWaves(world);
 }
 
 }  // namespace content

@@ -6,8 +6,11 @@ namespace game {
 
 class E_mageAttack : public engine::Component {
  public:
+  bool is_dead = false;
+
   void UseShield() {}
   void UseTeleport() {}
+  void KillEnemy() { is_dead = true; }
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "content/art/enemy_art.hpp"
+
+#include "content/art/palette.hpp"
+
+namespace content::art {
+namespace p = palette;
+using engine::Color;
+using engine::VectorSprite;
+
+SpritePtr Helmet(int level) {
+  auto s = std::make_shared<VectorSprite>();
+  const Color shell = level >= 3 ? p::kGold : p::kSteel;
+  s->AddPolygon({{-0.68f, -0.1f}, {-0.6f, 0.35f}, {-0.3f, 0.62f}, {0.1f, 0.68f}, {0.5f, 0.5f}, {0.7f, 0.1f},
+                 {0.72f, -0.1f}},
+                shell)
+      .AddPolygon({{-0.72f, -0.22f}, {0.76f, -0.22f}, {0.76f, -0.05f}, {-0.72f, -0.05f}}, p::kSteelDark);
+  if (level >= 2) s->AddPolygon({{-0.15f, 0.6f}, {0.12f, 0.66f}, {0.05f, 0.98f}, {-0.2f, 0.9f}}, p::kSteelDark);
+  if (level >= 3) s->AddCapsule({0.0f, 0.95f}, {0.55f, 1.25f}, 0.12f, p::kFletchRed);
+  return s;
+}
+
+SpritePtr Apple() {
+  auto s = std::make_shared<VectorSprite>();
+  s->AddCircle({0, 0}, 0.3f, Color::Rgb(200, 30, 36))
+      .AddCircle({-0.1f, 0.08f}, 0.09f, Color::Rgb(240, 110, 100))
+      .AddStroke({{0, 0.22f}, {0.05f, 0.42f}}, 0.05f, p::kWoodDark)
+      .AddPolygon({{0.05f, 0.36f}, {0.28f, 0.46f}, {0.1f, 0.3f}}, p::kGrass);
+  return s;
+}
+
+SpritePtr Platform() {
+  auto s = std::make_shared<VectorSprite>();
+  s->AddPolygon({{-1.3f, 0}, {1.3f, 0}, {1.2f, -0.4f}, {-1.2f, -0.4f}}, p::kWood)
+      .AddStroke({{-1.25f, -0.05f}, {1.25f, -0.05f}}, 0.06f, p::kWoodDark)
+      .AddPolygon({{-0.9f, -0.4f}, {-0.5f, -0.4f}, {-0.7f, -0.85f}}, p::kWoodDark)
+      .AddPolygon({{0.5f, -0.4f}, {0.9f, -0.4f}, {0.7f, -0.85f}}, p::kWoodDark);
+  return s;
+}
+
+}  // namespace content::art

@@ -1,0 +1,10 @@
+#pragma once
+// The single-player battle's enemies: the spawner with its templates, the removal zone under
+// the battlefield, and the scene's status tuning. Call after the player's archer is built.
+#include "engine/core/world.hpp"
+
+namespace content {
+
+void AddEnemyWaves(engine::World& world);
+
+}  // namespace content

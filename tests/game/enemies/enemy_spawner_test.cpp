@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
+#include "game/battle/E_dead.hpp"
+#include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/SpawnPosition.hpp"
+#include "game/gear/Player_statistics.hpp"
+#include "game/state/GlobalVariables.hpp"
+#include "game/state/SingleGameController_1.hpp"
+
+namespace game {
+namespace {
+using engine::Vec2;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Spawned {
+  std::string kind;
+  Vec2 at;
+  float when;
+};
+
+class Spawner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Random::Seed(11);
+    Player_statistics::total_kills = 0;
+    GlobalVariables::deaths_from_first_enemy_count = 3;
+    engine::GameObject& level = world.CreateObject("level");
+    controller = &level.AddComponent<SingleGameController_1>();
+    world.Instantiate([&](engine::World& w) -> engine::GameObject& {
+      engine::GameObject& root = w.CreateObject("spawner");
+      spawner = &root.AddComponent<EnemySpawner>();
+      for (auto [slot, kind] : {std::pair{&spawner->archer, "archer"}, {&spawner->archer_with_helmet, "helmet"},
+                                {&spawner->archer_with_apple, "apple"}, {&spawner->mage, "mage"},
+                                {&spawner->swordsman, "swordsman"}}) {
+        *slot = Recorder(kind);
+      }
+      return root;
+    });
+  }
+  void TearDown() override { GlobalVariables::deaths_from_first_enemy_count = 0; }
+
+  engine::ObjectTemplate Recorder(const char* kind) {
+    return [this, kind](engine::World& w) -> engine::GameObject& {
+      engine::GameObject& enemy = w.CreateObject(kind);
+      pending.push_back(&enemy);
+      return enemy;
+    };
+  }
+  // Positions are only known once the spawner has placed the new object.
+  void Collect() {
+    for (auto& ref : pending) {
+      if (ref) spawned.push_back({ref->name, ref->transform().position().xy(), world.time().time});
+    }
+    pending.clear();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) {
+      world.Tick(kFrame);
+      Collect();
+    }
+  }
+
+  engine::World world;
+  SingleGameController_1* controller = nullptr;
+  EnemySpawner* spawner = nullptr;
+  std::vector<engine::Ref<engine::GameObject>> pending;
+  std::vector<Spawned> spawned;
+};
+
+TEST_F(Spawner, TheFirstEnemyIsAPlainArcherOnTheGroundAtTheRightEdge) {
+  Seconds(0.1f);
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_EQ(spawned[0].kind, "archer");
+  EXPECT_EQ(spawned[0].at, (Vec2{18, -9.74f}));
+  EXPECT_EQ(spawner->spawned_enemy_count, 1);
+  SpawnPosition::Init(1.37f);
+  EXPECT_EQ(SpawnPosition::GetFirstSpawnPos(), (Vec2{15, -9.74f}));
+}
+
+TEST_F(Spawner, GoesFromOneAtATimeToTwoAtATime) {
+  Seconds(0.1f);
+  const int pairs_from = spawner->two_enemies_spawn_start_value;
+  ASSERT_GE(pairs_from, 5);
+  ASSERT_LE(pairs_from, 9);
+  // One archer per reported death, 0 to 0.2 s later, until the count reaches the switch.
+  while (spawner->spawned_enemy_count < pairs_from) {
+    const size_t before = spawned.size();
+    const float died = world.time().time;
+    E_dead::OnEnemyDead.Raise();
+    Seconds(0.25f);
+    ASSERT_EQ(spawned.size(), before + 1);
+    EXPECT_LE(spawned.back().when - died, 0.2f + kFrame);
+    EXPECT_EQ(spawned.back().kind, "archer");
+  }
+  EXPECT_TRUE(controller->firs_enemy_was_killed);
+  EXPECT_EQ(GlobalVariables::deaths_from_first_enemy_count, 0);
+  // At the switch a death brings one enemy at once and one 1 to 3 s later.
+  const size_t before = spawned.size();
+  const float died = world.time().time;
+  E_dead::OnEnemyDead.Raise();
+  Seconds(0.05f);
+  EXPECT_EQ(spawned.size(), before + 1);
+  EXPECT_TRUE(spawner->we_start_spawn_second_enemy);
+  Seconds(3);
+  ASSERT_EQ(spawned.size(), before + 2);
+  EXPECT_GE(spawned.back().when - died, 1.0f);
+  EXPECT_LE(spawned.back().when - died, 3.0f + kFrame);
+  // From then on each death brings one replacement.
+  E_dead::OnEnemyDead.Raise();
+  Seconds(3.1f);
+  EXPECT_EQ(spawned.size(), before + 3);
+}
+
+TEST_F(Spawner, DeathsWhileThePlayerIsDeadWaitForTheContinueAndBringOneEnemy) {
+  Seconds(0.1f);
+  controller->isPlayerDead = true;
+  E_dead::OnEnemyDead.Raise();
+  E_dead::OnEnemyDead.Raise();
+  Seconds(4);
+  EXPECT_EQ(spawned.size(), 1u);
+  EXPECT_TRUE(spawner->cancel_invoke_spawn_enemy);
+  controller->isPlayerDead = false;
+  engine::GameObject& new_player = world.CreateObject("player");
+  spawner->ContinueSpawnAfterResurrectPlayer(new_player);
+  Seconds(4);
+  EXPECT_EQ(spawned.size(), 2u);
+  EXPECT_FALSE(spawner->cancel_invoke_spawn_enemy);
+}
+
+TEST_F(Spawner, SwordsmenStartAtTheirCountAndComeEveryFiveToFourteenSeconds) {
+  Seconds(0.1f);
+  spawner->test = 2;
+  E_dead::OnEnemyDead.Raise();
+  Seconds(0.3f);
+  ASSERT_TRUE(spawner->we_can_spawn_swordsmans);
+  Seconds(30);
+  std::vector<float> times;
+  for (const Spawned& s : spawned) {
+    if (s.kind == "swordsman") {
+      times.push_back(s.when);
+      EXPECT_EQ(s.at, (Vec2{30, -9.75f}));
+    }
+  }
+  ASSERT_GE(times.size(), 2u);
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 5.0f - kFrame);
+    EXPECT_LE(times[i] - times[i - 1], 14.0f + kFrame);
+  }
+}
+
+TEST(SpawnPositions, NeighboursStandApartAndMagesNeverLeftOfSix) {
+  engine::Random::Seed(5);
+  SpawnPosition::Init(16.0f / 9.0f);
+  for (int i = 0; i < 2000; ++i) {
+    const bool mage = i % 3 == 0;
+    const float previous = SpawnPosition::previous_pos.x;
+    const Vec2 p = SpawnPosition::GetSpawnPos(false, mage);
+    if (previous >= 0 && previous <= 18) {
+      EXPECT_GE(std::fabs(p.x - previous), 3.0f - 1e-4f);
+    }
+    if (mage) {
+      EXPECT_GE(p.x, 6.0f);
+    }
+    EXPECT_GE(p.y, -5.0f);
+    EXPECT_LE(p.y, 6.0f);
+  }
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_GE(SpawnPosition::GetSpawnPos(true, true).x, 6.0f);
+    EXPECT_GE(SpawnPosition::spawn_pos.y, -12.0f);
+  }
+}
+
+TEST(SpawnPositions, NextToTheRightEdgeTheNextOneGoesLeft) {
+  engine::Random::Seed(3);
+  SpawnPosition::Init(16.0f / 9.0f);
+  for (int i = 0; i < 200; ++i) {
+    SpawnPosition::previous_pos = {16, 0};
+    const float x = SpawnPosition::GetSpawnPos(false, false).x;
+    EXPECT_GE(x, 0.0f);
+    EXPECT_LE(x, 13.0f);
+  }
+}
+
+TEST(SpawnPositions, ATeleportJumpsAtLeastSixUnitsUpOrDown) {
+  engine::Random::Seed(9);
+  SpawnPosition::Init(16.0f / 9.0f);
+  for (float y : {-5.0f, 6.0f}) {
+    const Vec2 p = SpawnPosition::GetTeleportPosForMage({10, y});
+    EXPECT_EQ(p.x, 10);
+    EXPECT_GE(std::fabs(p.y - y), 6.0f - 1e-4f);
+    EXPECT_EQ(SpawnPosition::previous_pos, p);
+  }
+}
+
+}  // namespace
+}  // namespace game
