@@ -15,6 +15,7 @@
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "game/tutorial/Tutorial.hpp"
 
 namespace game {
 namespace {
@@ -78,8 +79,14 @@ void E_dead::Dead() {
     if (mage_attack) mage_attack->KillEnemy();
     if (enemy_aiming_spearman) enemy_aiming_spearman->KillEnemy();
   }
-  // Until the tutorial is done, its kills are the tutorial's to count.
-  if (GlobalVariables::tutorial_is_completed) AddMoney();
+  // Until the tutorial is done, its kills are the tutorial's to count; a battle with no tutorial
+  // running pays as usual rather than calling a tutorial that is not there.
+  Tutorial* tutorial = Tutorial::instance.get();
+  if (!GlobalVariables::tutorial_is_completed && tutorial) {
+    tutorial->EnemyDead();
+  } else {
+    AddMoney();
+  }
   KillHelmet();
   if (enemy_platform) enemy_platform->DestroyAfterTime();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/tutorial/Tutorial.hpp"
+
 #include "health_fixture.hpp"
 #include "game/level/ContinueButton.hpp"
 
@@ -248,11 +250,23 @@ INSTANTIATE_TEST_SUITE_P(Table, CoinRule,
 TEST(EnemyDeath, TheTutorialCountsItsOwnKills) {
   Battle battle;
   GlobalVariables::tutorial_is_completed = false;
+  auto& tutorial = battle.world.CreateObject("Tutorial").AddComponent<Tutorial>();
   Enemy e = battle.AddEnemy({.hp = 1});
   Battle::Shoot(*e.body, *battle.blade);
   EXPECT_TRUE(e.hp->isDead);
+  EXPECT_EQ(tutorial.enemies_killed, 1);
   EXPECT_TRUE(battle.panel->coins_added.empty());
   EXPECT_EQ(Player_statistics::kills_count, 0);
+}
+
+TEST(EnemyDeath, ABattleWithNoTutorialRunningPaysEvenBeforeTheTutorialIsDone) {
+  Battle battle;
+  GlobalVariables::tutorial_is_completed = false;
+  Enemy e = battle.AddEnemy({.hp = 1});
+  Battle::Shoot(*e.body, *battle.blade);
+  EXPECT_TRUE(e.hp->isDead);
+  EXPECT_EQ(battle.panel->coins_added.size(), 1u);
+  EXPECT_EQ(Player_statistics::kills_count, 1);
 }
 
 TEST(EnemyExplosion, KillsWhateverTheHealthAndShattersAFrozenEnemy) {
