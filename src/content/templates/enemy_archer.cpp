@@ -105,10 +105,11 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   enemy_platform.e_dead = &dead;
   dead.enemy_platform = &enemy_platform;
 
-  auto& legs = rig.Sprite(rig.Node("legs", root, {0, 0, 0}), art::Legs(outfit), 1);
-  legs.flipX = true;
   GameObject& body = rig.Node("body", root, kHips);
   body.layer = enemy_layer;
+  // The legs hang from the hips so a dead archer falls in one piece.
+  auto& legs = rig.Sprite(rig.Node("legs", body, {0, -kHips.y, 0}), art::Legs(outfit), 1);
+  legs.flipX = true;
   auto& torso = rig.Sprite(body, art::Torso(outfit), 2);
   torso.flipX = true;
   auto& body_rgd = rig.KinematicPart(body);

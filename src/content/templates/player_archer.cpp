@@ -41,8 +41,9 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   root.transform().SetPosition({tuning::kPlayerX, tuning::kFeetY, 0});
   RigBuilder rig(world);
 
-  rig.Sprite(rig.Node("legs", root, {0, 0, 0}), art::Legs(outfit), 1);
   GameObject& body = rig.Node("body", root, kHips);
+  // The legs hang from the hips so a dead archer falls in one piece.
+  rig.Sprite(rig.Node("legs", body, {0, -kHips.y, 0}), art::Legs(outfit), 1);
   rig.Sprite(body, art::Torso(outfit), 2);
   rig.KinematicPart(body);
   rig.Zone<engine::BoxCollider2D>(body, "Player", [](engine::BoxCollider2D& c) {
