@@ -72,6 +72,28 @@ TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
   EXPECT_GT(arrow["x"].get<double>(), -10.0);         // landed well in front of the archer
 }
 
+TEST_F(Program, WellAimedShotsKillTheFirstEnemy) {
+  // Three full pulls at 15 degrees at the archer standing at x = 18.
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "420", "--seed", "1", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/shoot_first_enemy.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_GE(report["statistics"]["kills_count"].get<int>(), 1);
+  EXPECT_EQ(report["statistics"]["arrows_count"], 3);
+  EXPECT_FALSE(report["battle"]["isPlayerDead"].get<bool>());
+}
+
+TEST_F(Program, AnIdlePlayerIsKilledWithinAMinute) {
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "3600", "--data-dir",
+                             (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_TRUE(report["battle"]["isPlayerDead"].get<bool>());
+  EXPECT_TRUE(report["battle"]["isGameOver"].get<bool>());
+  EXPECT_GE(report["battle"]["spawned_enemy_count"].get<int>(), 1);
+}
+
 TEST_F(Program, HeadlessScreenshotIsAFullHdPngWithTheBattle) {
   const auto png = dir_ / "s.png";
   const auto r = RunProgram({"--headless", "--frames", "60", "--screenshot", png.string(), "--report",
