@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "game/battle/E_hp.hpp"
 #include "game/battle/Effects.hpp"
+#include "game/battle/RagdollShatter.hpp"
 #include "game/battle/SoundEffects.hpp"
 #include "game/enemies/E_mageAttack.hpp"
 #include "game/enemies/EnemyAimingD.hpp"
@@ -108,14 +109,7 @@ void E_dead::PoisonDead() {
 
 void E_dead::FrozenDead() {
   Dead();
-  for (auto& joint : hinge_joins) {
-    if (!joint) continue;
-    joint->SetEnabled(false);
-    joint->gameObject().layer = kShatteredLayer;
-  }
-  for (auto& part : rgd_bodies) {
-    if (part) part->transform().SetParent(&transform());
-  }
+  ShatterRagdoll(hinge_joins, rgd_bodies, transform(), kShatteredLayer);
 }
 
 void E_dead::AddMoney() {

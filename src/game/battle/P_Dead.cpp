@@ -1,6 +1,7 @@
 #include "game/battle/P_Dead.hpp"
 
 #include "game/battle/Effects.hpp"
+#include "game/battle/RagdollShatter.hpp"
 #include "game/battle/PlayerHPD.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/SoundEffects.hpp"
@@ -56,14 +57,7 @@ void P_Dead::PoisonDead() {
 
 void P_Dead::FrozenDead() {
   Dead();
-  for (auto& joint : hinge_joins) {
-    if (!joint) continue;
-    joint->SetEnabled(false);
-    joint->gameObject().layer = kShatteredLayer;
-  }
-  for (auto& part : rgd_bodies) {
-    if (part) part->transform().SetParent(&transform());
-  }
+  ShatterRagdoll(hinge_joins, rgd_bodies, transform(), kShatteredLayer);
 }
 
 void P_Dead::KillHelmet() {
