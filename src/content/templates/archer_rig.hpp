@@ -1,0 +1,29 @@
+#pragma once
+// The archer's body shared by the player and the enemy archers: the rig the bow aiming poses,
+// ragdoll parts that are kinematic while alive, hinges, hit-zone colliders, the bow with its
+// string and the nocked arrow. Each template adds its own behaviour on top.
+#include "content/art/character_art.hpp"
+#include "content/templates/rig_builder.hpp"
+#include "engine/scene/line_renderer.hpp"
+
+namespace content {
+
+struct ArcherRigStyle {
+  art::Outfit outfit;
+  bool faces_left = false;
+  const char* zone_tag = "Player";  // head and body
+  const char* arm_tag = "p_arms";   // reached by explosions only
+  int zone_layer = 0;               // layer of the head and body zones
+};
+
+struct ArcherRig {
+  engine::GameObject *body, *head, *r_arm, *r_arm_part, *l_arm, *l_arm_part, *bow, *bow_point, *arrow;
+  engine::SpriteRenderer *legs, *torso, *face, *r_arm_sprite, *forearm, *bow_arm, *bow_forearm;
+  engine::LineRenderer* bowstring;
+  engine::Rigidbody2D *body_rgd, *head_rgd, *r_arm_rgd, *l_arm_rgd;
+  engine::HingeJoint2D *neck, *elbow, *wrist;
+};
+
+ArcherRig BuildArcherRig(RigBuilder& rig, engine::GameObject& root, const ArcherRigStyle& style);
+
+}  // namespace content
