@@ -26,4 +26,20 @@ struct ArcherRig {
 
 ArcherRig BuildArcherRig(RigBuilder& rig, engine::GameObject& root, const ArcherRigStyle& style);
 
+// Hands the rig to a bow-aiming component (the player's or an enemy archer's): both pose the
+// same nodes.
+template <class Aiming>
+void LinkAimingRig(Aiming& aiming, const ArcherRig& r) {
+  aiming.R_arm = r.r_arm;
+  aiming.L_arm = r.l_arm;
+  aiming.R_arm_part = r.r_arm_part;
+  aiming.L_arm_part = r.l_arm_part;
+  aiming.head = r.head;
+  aiming.bow = r.bow;
+  aiming.bow_point = r.bow_point;
+  aiming.R_arm_spr_rnd = r.r_arm_sprite;
+  aiming.bowstring = r.bowstring;
+  aiming.arrow = r.arrow;
+}
+
 }  // namespace content

@@ -114,16 +114,7 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   root.AddComponent<game::E_bodyDamageEffects>();
 
   auto& aiming = root.AddComponent<game::EnemyAimingD>();
-  aiming.R_arm = r.r_arm;
-  aiming.L_arm = r.l_arm;
-  aiming.R_arm_part = r.r_arm_part;
-  aiming.L_arm_part = r.l_arm_part;
-  aiming.head = r.head;
-  aiming.bow = r.bow;
-  aiming.bow_point = r.bow_point;
-  aiming.R_arm_spr_rnd = r.r_arm_sprite;
-  aiming.bowstring = r.bowstring;
-  aiming.arrow = r.arrow;
+  LinkAimingRig(aiming, r);
   aiming.bullet = EnemyArrowTemplate();
   aiming.minShotDelay = kind.min_shot_delay;
   aiming.maxShotDelay = kind.max_shot_delay;

@@ -21,16 +21,7 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   const ArcherRig r = BuildArcherRig(rig, root, {art::PlayerOutfit()});
 
   auto& aiming = root.AddComponent<game::PlayerAimingBow>();
-  aiming.R_arm = r.r_arm;
-  aiming.L_arm = r.l_arm;
-  aiming.R_arm_part = r.r_arm_part;
-  aiming.L_arm_part = r.l_arm_part;
-  aiming.head = r.head;
-  aiming.bow = r.bow;
-  aiming.bow_point = r.bow_point;
-  aiming.R_arm_spr_rnd = r.r_arm_sprite;
-  aiming.bowstring = r.bowstring;
-  aiming.arrow = r.arrow;
+  LinkAimingRig(aiming, r);
   aiming.bullets = setup.bullets;
   aiming.power_bullets = setup.power_bullets;
   aiming.base_arrow_holding_time = tuning::kPowerHoldFirst;
