@@ -1,5 +1,6 @@
 #include "content/scenes/battle_services.hpp"
 
+#include "content/templates/aim_tips_templates.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/canvas.hpp"
@@ -49,7 +50,7 @@ BattleServices AddBattleServices(engine::World& world) {
   BattleServices services;
   AddEffects(world);
   AddSoundEffects(world);
-  world.CreateObject("AimTips").AddComponent<game::AimTips>();
+  AddAimTips(world);
   world.CreateObject("GameInventoryPanel").AddComponent<game::GameInventoryPanel>();
   engine::GameObject& weapons = world.CreateObject("CurrentWeapon");
   services.current_weapon = &weapons.AddComponent<game::CurrentWeapon>();
