@@ -67,7 +67,7 @@ TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
   ASSERT_EQ(own.size(), 1u);
   const auto& arrow = own[0];
   EXPECT_TRUE(arrow["stuck"].get<bool>());
-  EXPECT_EQ(arrow["held_by"], "");
+  EXPECT_EQ(arrow["held_by"], "Ground");
   EXPECT_NEAR(arrow["y"].get<double>(), -9.74, 1.5);  // at the ground line
   EXPECT_GT(arrow["x"].get<double>(), -10.0);         // landed well in front of the archer
 }

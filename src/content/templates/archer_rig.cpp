@@ -3,6 +3,7 @@
 #include "content/art/palette.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
+#include "engine/physics/layers.hpp"
 
 namespace content {
 namespace {
@@ -28,6 +29,15 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
   const float side = style.faces_left ? -1.0f : 1.0f;
   const float arms_at_rest = side * kArmsLevel;
   ArcherRig r{};
+  // Beside its trigger zone an arm gets a thin solid core, so a dead archer's arm rests on the
+  // ground instead of sinking through it.
+  const int pieces_layer = engine::Layers::NameToLayer(style.pieces_layer);
+  auto SolidArm = [pieces_layer](GameObject& part, float length) {
+    part.layer = pieces_layer;
+    auto& core = part.AddComponent<engine::BoxCollider2D>();
+    core.SetSize({0.2f, length});
+    core.SetOffset({0, -length / 2});
+  };
   auto facing = [&](engine::SpriteRenderer& s) -> engine::SpriteRenderer& {
     s.flipX = style.faces_left;
     return s;
@@ -63,6 +73,7 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
     c.SetTrigger(true);
   });
   r.elbow = &rig.Hinge(*r.r_arm_part, *r.body, {0, 0}, false);
+  SolidArm(*r.r_arm_part, 1.2f);
 
   r.l_arm = &rig.Node("L_arm", *r.body, {side * kBowShoulderX, kShoulderY, 0});
   r.l_arm->transform().SetLocalRotation(arms_at_rest);
@@ -76,6 +87,7 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
     c.SetTrigger(true);
   });
   r.wrist = &rig.Hinge(*r.l_arm_part, *r.body, {0, 0}, true);
+  SolidArm(*r.l_arm_part, 0.85f);
 
   r.bow = &rig.Node("bow", *r.l_arm_part, {0, -kBowArmSegment, 0});
   r.bow->transform().SetLocalRotation(-kArmsLevel);

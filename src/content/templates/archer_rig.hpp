@@ -14,6 +14,8 @@ struct ArcherRigStyle {
   const char* zone_tag = "Player";  // head and body
   const char* arm_tag = "p_arms";   // reached by explosions only
   int zone_layer = 0;               // layer of the head and body zones
+  // Layer of the arms: loose pieces that land on the ground and touch nothing else.
+  const char* pieces_layer = "PlayerPieces";
 };
 
 struct ArcherRig {

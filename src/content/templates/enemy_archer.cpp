@@ -95,7 +95,8 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   dead.enemy_platform = &enemy_platform;
 
   const ArcherRig r = BuildArcherRig(
-      rig, root, {art::EnemyOutfit(), /*faces_left=*/true, "Enemy", "e_arms", engine::Layers::NameToLayer("Enemy")});
+      rig, root,
+      {art::EnemyOutfit(), /*faces_left=*/true, "Enemy", "e_arms", engine::Layers::NameToLayer("Enemy"), "EnemyPieces"});
   AddZone(*r.body, hp, tuning::kEnemyBodyMultiplier);
   AddZone(*r.head, hp, tuning::kEnemyHeadMultiplier);
   AddZone(*r.r_arm_part, hp, tuning::kEnemyArmMultiplier);

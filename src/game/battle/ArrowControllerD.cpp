@@ -65,6 +65,9 @@ void ArrowControllerD::OnTriggerEnter2D(Collider2D& other) {
     if (Collider2D* own = FirstCollider(gameObject())) own->SetEnabled(false);
     StopBeingSimulated();
     SetBladeOrder(kBuriedOrder);
+    // Held by what it struck, so an arrow in an enemy's platform goes when the platform goes
+    // instead of hanging in the air.
+    transform().SetParent(&other.gameObject().transform(), true);
   } else if (other.CompareTag("helmet")) {
     CollideWithHelmet(other);
   } else if (other.CompareTag("shield")) {

@@ -44,7 +44,8 @@ TEST_P(ArrowProbe, PicksTheRightColliderAndResolvesIt) {
     case Outcome::kStuckInGround:
       EXPECT_TRUE(arrow.isStack);
       EXPECT_FALSE(arrow.rgb->simulated());
-      EXPECT_EQ(arrow.transform().parent(), nullptr);
+      ASSERT_NE(arrow.transform().parent(), nullptr);
+      EXPECT_EQ(arrow.transform().parent()->gameObject().tag, "Ground");
       break;
     case Outcome::kStuckInZone:
       ASSERT_TRUE(arrow.isStack);
@@ -95,6 +96,18 @@ TEST(ArrowOwnHelmet, ThePlayersArrowIsNotStoppedByThePlayersHelmet) {
   f.Run(1);
   arrow.OnTriggerEnter2D(helmet);
   EXPECT_FALSE(arrow.isStack);
+}
+
+TEST(ArrowInPlatform, GoesWhenThePlatformItStuckInGoes) {
+  BattleFixture f;
+  ArrowControllerD& arrow = f.Arrow({0, 0});
+  auto& platform = f.Box("platform", "Ground", {0.6f, 0}, {0.2f, 2}, true);
+  f.Run(1);
+  engine::Ref<engine::GameObject> arrow_object(&arrow.gameObject());
+  arrow.OnTriggerEnter2D(platform);
+  f.world.Destroy(&platform.gameObject());
+  f.Run(1);
+  EXPECT_FALSE(arrow_object);
 }
 
 TEST(ArrowMisses, AreCountedWhenAnUnstuckPlayerArrowIsDestroyed) {
