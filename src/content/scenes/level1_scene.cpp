@@ -2,6 +2,7 @@
 
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/battlefield.hpp"
+#include "content/scenes/shell_objects.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/enemy_waves.hpp"
 #include "content/templates/player_archer.hpp"
@@ -15,6 +16,7 @@ void BuildLevel1(engine::World& world) {
   AddScenery(world);
   AddGround(world);
   AddBoundaries(world);
+  AddBackgroundMusic(world);
   BattleServices services = AddBattleServices(world);
 
   engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});

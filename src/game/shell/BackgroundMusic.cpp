@@ -1,0 +1,52 @@
+#include "game/shell/BackgroundMusic.hpp"
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/storage/player_prefs.hpp"
+#include "game/state/GlobalVariables.hpp"
+
+namespace game {
+
+void BackgroundMusic::Awake() {
+  // A scene holding a second music object loses it at once; the first keeps playing.
+  if (created && Instance && Instance.get() != this) {
+    world().Destroy(&gameObject());
+  } else {
+    world().DontDestroyOnLoad(gameObject());
+    created = true;
+    Instance = this;
+    PlayMusic();
+  }
+  CheckMusic();
+}
+
+void BackgroundMusic::PlayMusic() {
+  if (bg_audio_source) world().System<engine::AudioSystem>().device().PlayMusic(*bg_audio_source);
+}
+
+void BackgroundMusic::StopMusic() { world().System<engine::AudioSystem>().device().StopMusic(); }
+
+bool BackgroundMusic::IsPlaying() const { return world().System<engine::AudioSystem>().device().IsMusicPlaying(); }
+
+void BackgroundMusic::CheckMusic() {
+  if (!engine::PlayerPrefs::HasKey("music")) engine::PlayerPrefs::SetInt("music", 1);
+  if (engine::PlayerPrefs::GetInt("music") != 1) StopMusic();
+}
+
+void BackgroundMusic::OnBackroundSoundChange(bool hasFocus) {
+  if (!hasFocus) {
+    world().System<engine::AudioSystem>().device().PauseMusic();
+    GlobalVariables::is_music_paused = true;
+    world().time().timeScale = 0;
+    return;
+  }
+  world().time().timeScale = 1;
+  if (GlobalVariables::music) {
+    PlayMusic();
+  } else {
+    StopMusic();
+  }
+  GlobalVariables::is_music_paused = false;
+}
+
+}  // namespace game
