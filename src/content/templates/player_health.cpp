@@ -27,16 +27,16 @@ void AddPlayerHealth(engine::GameObject& player_root) {
   // Linked by hand: the archer may already be awake when its health is added.
   hp.p_dead = &dead;
   dead.hp = &hp;
-  for (const ZoneSpec& spec : kZones) {
-    engine::Transform* node = player_root.transform().FindDeep(spec.name);
+  for (const ZoneSpec& zone_kind : kZones) {
+    engine::Transform* node = player_root.transform().FindDeep(zone_kind.name);
     if (!node) continue;
     engine::GameObject& zone = node->gameObject();
     auto& critical = zone.AddComponent<game::PlayerCriticalPointD>();
     critical.hp = &hp;
-    critical.damage_multiplier = spec.multiplier;
+    critical.damage_multiplier = zone_kind.multiplier;
     if (auto* body = zone.GetComponent<engine::Rigidbody2D>()) dead.rgd_bodies.emplace_back(body);
     if (auto* joint = zone.GetComponent<engine::HingeJoint2D>()) dead.hinge_joins.emplace_back(joint);
-    if (std::string_view(spec.name) == "body") hp.body_trs = &zone;
+    if (std::string_view(zone_kind.name) == "body") hp.body_trs = &zone;
   }
 }
 

@@ -49,16 +49,16 @@ TEST(WavEncodingTest, SdlReadsBackTheFormatAndTheSamples) {
     const std::vector<std::uint8_t> wav = EncodeWav(clip);
     ASSERT_EQ(wav.size(), 44 + clip.Samples().size() * 2);
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec,
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format,
                              &data, &length),
               nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, channels);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.freq, 44100);
+    EXPECT_EQ(format.channels, channels);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     ASSERT_EQ(length, clip.Samples().size() * 2);
     EXPECT_EQ(std::memcmp(data, clip.Samples().data(), length), 0);  // little-endian host
     SDL_FreeWAV(data);

@@ -79,18 +79,18 @@ class Battle {
   }
   ~Battle() { game::GlobalVariables::tutorial_is_completed = false; }
 
-  Enemy AddEnemy(const EnemySpec& spec = {}) {
+  Enemy AddEnemy(const EnemySpec& kind = {}) {
     Enemy e;
     world.Instantiate([&](engine::World& w) -> engine::GameObject& {
       engine::GameObject& root = w.CreateObject("enemy");
       root.transform().SetPosition({10, 0, 0});
       e.root = &root;
       e.hp = &root.AddComponent<game::E_hp>();
-      e.hp->hp = spec.hp;
-      e.hp->enemy_type = spec.type;
+      e.hp->hp = kind.hp;
+      e.hp->enemy_type = kind.type;
       e.dead = &root.AddComponent<game::E_dead>();
-      e.dead->money_reward = spec.money_reward;
-      e.dead->is_headshoted_by_ice_arrow = spec.by_ice_arrow;
+      e.dead->money_reward = kind.money_reward;
+      e.dead->is_headshoted_by_ice_arrow = kind.by_ice_arrow;
       auto zone = [&](const char* name, engine::Transform* parent, float multiplier) {
         engine::GameObject& part = w.CreateObject(name, parent);
         part.tag = "Enemy";
