@@ -110,39 +110,40 @@ constexpr int kAttributes = 6;
 constexpr std::int64_t kScanWidth = 48;
 constexpr std::int64_t kPrefetchRows = 2;
 
-float SampleAlpha(const Texture& t, float u, float v) {
+// The four texels around (u, v) and the blend weights between them (clamped at the edges).
+struct BilinearTap {
+  int i00, i10, i01, i11;  // texel indices
+  float ax, ay;
+};
+
+BilinearTap Tap(const Texture& t, float u, float v) {
   const float fx = u * static_cast<float>(t.width) - 0.5f;
   const float fy = v * static_cast<float>(t.height) - 0.5f;
   const float bx = std::floor(fx), by = std::floor(fy);
-  const float ax = fx - bx, ay = fy - by;
   const int x0 = std::clamp(static_cast<int>(bx), 0, t.width - 1);
   const int x1 = std::clamp(static_cast<int>(bx) + 1, 0, t.width - 1);
   const int y0 = std::clamp(static_cast<int>(by), 0, t.height - 1);
   const int y1 = std::clamp(static_cast<int>(by) + 1, 0, t.height - 1);
+  return {y0 * t.width + x0, y0 * t.width + x1, y1 * t.width + x0, y1 * t.width + x1, fx - bx, fy - by};
+}
+
+float Blend(const BilinearTap& tap, float v00, float v10, float v01, float v11) {
+  const float top = v00 + (v10 - v00) * tap.ax;
+  const float bottom = v01 + (v11 - v01) * tap.ax;
+  return top + (bottom - top) * tap.ay;
+}
+
+float SampleAlpha(const Texture& t, float u, float v) {
+  const BilinearTap tap = Tap(t, u, v);
   const std::uint8_t* p = t.pixels.data();
-  const float top = p[y0 * t.width + x0] + (p[y0 * t.width + x1] - p[y0 * t.width + x0]) * ax;
-  const float bottom = p[y1 * t.width + x0] + (p[y1 * t.width + x1] - p[y1 * t.width + x0]) * ax;
-  return top + (bottom - top) * ay;
+  return Blend(tap, p[tap.i00], p[tap.i10], p[tap.i01], p[tap.i11]);
 }
 
 void SampleRgba(const Texture& t, float u, float v, float out[4]) {
-  const float fx = u * static_cast<float>(t.width) - 0.5f;
-  const float fy = v * static_cast<float>(t.height) - 0.5f;
-  const float bx = std::floor(fx), by = std::floor(fy);
-  const float ax = fx - bx, ay = fy - by;
-  const int x0 = std::clamp(static_cast<int>(bx), 0, t.width - 1);
-  const int x1 = std::clamp(static_cast<int>(bx) + 1, 0, t.width - 1);
-  const int y0 = std::clamp(static_cast<int>(by), 0, t.height - 1);
-  const int y1 = std::clamp(static_cast<int>(by) + 1, 0, t.height - 1);
+  const BilinearTap tap = Tap(t, u, v);
   const std::uint8_t* p = t.pixels.data();
-  const std::uint8_t* p00 = p + 4 * (y0 * t.width + x0);
-  const std::uint8_t* p10 = p + 4 * (y0 * t.width + x1);
-  const std::uint8_t* p01 = p + 4 * (y1 * t.width + x0);
-  const std::uint8_t* p11 = p + 4 * (y1 * t.width + x1);
   for (int c = 0; c < 4; ++c) {
-    const float top = p00[c] + (p10[c] - p00[c]) * ax;
-    const float bottom = p01[c] + (p11[c] - p01[c]) * ax;
-    out[c] = top + (bottom - top) * ay;
+    out[c] = Blend(tap, p[4 * tap.i00 + c], p[4 * tap.i10 + c], p[4 * tap.i01 + c], p[4 * tap.i11 + c]);
   }
 }
 
