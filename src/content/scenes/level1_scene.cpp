@@ -17,6 +17,7 @@ void BuildLevel1(engine::World& world) {
   AddGround(world);
   AddBoundaries(world);
   AddBackgroundMusic(world);
+  AddInventoryLoader(world);
   BattleServices services = AddBattleServices(world);
 
   engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});

@@ -26,6 +26,10 @@ void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
   if (Available(key)) g_store->SetInt(key, value);
 }
 
+void PlayerPrefs::SetInts(std::initializer_list<PrefsStore::IntWrite> writes) {
+  if (Available(writes.size() ? writes.begin()->first : "several keys")) g_store->SetInts(writes);
+}
+
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
   return g_store ? g_store->GetString(key, default_value) : std::string(default_value);
 }

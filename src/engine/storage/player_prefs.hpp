@@ -20,6 +20,8 @@ class PlayerPrefs {
   static bool HasKey(std::string_view key);
   static int32_t GetInt(std::string_view key, int32_t default_value = 0);
   static void SetInt(std::string_view key, int32_t value);
+  // Written together in one transaction, for values that only make sense as a pair.
+  static void SetInts(std::initializer_list<PrefsStore::IntWrite> writes);
   static std::string GetString(std::string_view key, std::string_view default_value = "");
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);

@@ -27,6 +27,7 @@ constexpr const char* kStatementSql[] = {
     "REPLACE INTO prefs(key, int_value, str_value) VALUES (?1, NULL, ?2)",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
+    "SELECT key, int_value, str_value FROM prefs ORDER BY key",
 };
 
 // Another copy of the game holding the file, or a lack of memory, says nothing about the file:
@@ -218,6 +219,53 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
   Write(kSetString, key, [&](sqlite3_stmt* statement) { BindText(statement, 2, value); });
+}
+
+int PrefsStore::Step(StatementId id, const auto& bind) {
+  sqlite3_stmt* statement = statements_[id];
+  bind(statement);
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void PrefsStore::SetInts(std::initializer_list<IntWrite> writes) {
+  for (bool retried = false;; retried = true) {
+    if (db_ == nullptr) return;
+    int rc = ExecuteSql(db_, "BEGIN IMMEDIATE");
+    for (const auto& [key, value] : writes) {
+      if (rc != SQLITE_OK) break;
+      rc = Step(kSetInt, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        sqlite3_bind_int(statement, 2, value);
+      });
+    }
+    if (rc == SQLITE_OK) rc = ExecuteSql(db_, "COMMIT");
+    if (rc == SQLITE_OK) return;
+    Log::Error("saving preferences together failed: ", sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) ExecuteSql(db_, "ROLLBACK");
+    if (retried || !persistent_ || !IsDamage(rc)) return;
+    StartFresh();
+  }
+}
+
+std::vector<PrefsEntry> PrefsStore::Entries() {
+  std::vector<PrefsEntry> entries;
+  Run(
+      kSelectAll, "listing preferences", [](sqlite3_stmt*) {},
+      [&](sqlite3_stmt* statement) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        PrefsEntry entry{std::string(key ? key : "", sqlite3_column_bytes(statement, 0)), 0};
+        if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
+          entry.value = static_cast<int64_t>(sqlite3_column_int64(statement, 1));
+        } else {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+          entry.value = std::string(text ? text : "", sqlite3_column_bytes(statement, 2));
+        }
+        entries.push_back(std::move(entry));
+      });
+  return entries;
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {

@@ -9,17 +9,29 @@
 // fails its caller: a damaged file is moved aside and a fresh one started, and when no file can be
 // used at all the values live in memory for this run.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
+// One stored key with its value, as a listing of the whole save gives it.
+struct PrefsEntry {
+  std::string key;
+  std::variant<int64_t, std::string> value;  // int64: a seeded save may hold any integer
+};
+
 class PrefsStore {
  public:
+  using IntWrite = std::pair<std::string_view, int32_t>;
+
   static std::unique_ptr<PrefsStore> Open(const std::string& path);
 
   ~PrefsStore();
@@ -31,15 +43,19 @@ class PrefsStore {
   void SetInt(std::string_view key, int32_t value);
   std::string GetString(std::string_view key, std::string_view default_value = "");
   void SetString(std::string_view key, std::string_view value);
+  // Several integers in one transaction: after a crash the file holds all of them or none.
+  void SetInts(std::initializer_list<IntWrite> writes);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Every key, in key order.
+  std::vector<PrefsEntry> Entries();
 
   const std::string& path() const { return path_; }
   // False once the store has fallen back to memory: nothing written from then on survives.
   bool persistent() const { return persistent_; }
 
  private:
-  enum StatementId { kSelect, kSetInt, kSetString, kDelete, kDeleteAll, kStatementCount };
+  enum StatementId { kSelect, kSetInt, kSetString, kDelete, kDeleteAll, kSelectAll, kStatementCount };
   struct Row;
 
   explicit PrefsStore(std::string path);
@@ -52,6 +68,8 @@ class PrefsStore {
   template <class Bind, class Read>
   void Run(StatementId id, std::string_view what, const Bind& bind, const Read& read);
   void Write(StatementId id, std::string_view key, const auto& bind_value);
+  // One statement to its end without the damage retry; the caller owns the transaction.
+  int Step(StatementId id, const auto& bind);
   Row Select(std::string_view key);
 
   std::string path_;

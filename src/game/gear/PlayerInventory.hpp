@@ -1,6 +1,7 @@
 #pragma once
-// What the player owns and carries, for the whole run. Loading it from the save and writing it
-// back belong to the inventory loader; until it has run every field holds its first-run value.
+// What the player owns and carries, for the whole run. LoadInventory fills it from the save; the
+// parts that change it write their own keys at once. Until the loader runs every field holds its
+// first-run value and every list its full length, so nothing indexes an empty list.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,7 @@ class PlayerInventory {
   static inline std::vector<int32_t> axes = std::vector<int32_t>(5, 0);
   static inline int32_t player_second_weapon = 0;
   static inline int32_t current_protective_skill = -1;
+  static inline std::vector<int32_t> protective_skills = std::vector<int32_t>(6, 0);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/storage/prefs_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <limits>
@@ -117,6 +118,35 @@ TEST_F(PrefsStoreTest, KeysAndStringsAreStoredLiterally) {
   EXPECT_FALSE(store_->HasKey("nul")) << "a key must not be cut at a NUL byte";
   EXPECT_FALSE(store_->HasKey("%")) << "keys match exactly, not as patterns";
   EXPECT_FALSE(store_->HasKey("weapon_slots_1")) << "keys are case-sensitive";
+}
+
+TEST_F(PrefsStoreTest, SetIntsWritesEveryValueAndEntriesListsTheWholeSaveInKeyOrder) {
+  store_->SetString("DateCheckValue", "x");
+  store_->SetInts({{"b_qar", -900}, {"b_qar_k", 942}});
+  Reopen();
+
+  const std::vector<PrefsEntry> entries = store_->Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "DateCheckValue");
+  EXPECT_EQ(std::get<std::string>(entries[0].value), "x");
+  EXPECT_EQ(entries[1].key, "b_qar");
+  EXPECT_EQ(std::get<int64_t>(entries[1].value), -900);
+  EXPECT_EQ(entries[2].key, "b_qar_k");
+  EXPECT_EQ(std::get<int64_t>(entries[2].value), 942);
+}
+
+TEST_F(PrefsStoreTest, SetIntsThatCannotCommitLeavesNoneOfItsValues) {
+  store_->SetInts({{"b_qar", 1}, {"b_qar_k", 2}});
+  // Another connection holds the write lock past the busy timeout: the pair must not half land.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store_->SetInts({{"b_qar", 10}, {"b_qar_k", 20}});
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(store_->GetInt("b_qar"), 1);
+  EXPECT_EQ(store_->GetInt("b_qar_k"), 2);
 }
 
 }  // namespace
