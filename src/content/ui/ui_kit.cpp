@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/panel.hpp"
 
 namespace content::ui {
 namespace {
@@ -73,11 +74,24 @@ GameObject& AddElement(engine::World& world, GameObject& parent, const std::stri
   return object;
 }
 
-engine::Image& AddPanel(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
+engine::Image& AddBoard(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
                         Color color) {
   auto& image = AddElement(world, parent, name, place).AddComponent<engine::Image>();
   image.sprite = BoardSprite(color);
   return image;
+}
+
+engine::Image& AddPanel(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
+                        Color color) {
+  engine::Image& image = AddBoard(world, parent, name, place, color);
+  image.gameObject().AddComponent<engine::Panel>();
+  return image;
+}
+
+GameObject& AddPanelGroup(engine::World& world, GameObject& parent, const std::string& name, const Place& place) {
+  GameObject& group = AddElement(world, parent, name, place);
+  group.AddComponent<engine::Panel>();
+  return group;
 }
 
 engine::Image& AddRect(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
@@ -109,19 +123,20 @@ engine::Text& AddLabel(engine::World& world, GameObject& parent, const std::stri
 
 engine::Button& AddButton(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
                           const std::string& caption, std::function<void()> click, const ButtonLook& look) {
-  engine::Image& face = AddPanel(world, parent, name, place, look.face);
+  engine::Image& face = AddBoard(world, parent, name, place, look.face);
   auto& button = face.gameObject().AddComponent<engine::Button>();
   button.onClick.Add(&button, std::move(click));
   if (!caption.empty()) {
-    AddLabel(world, face.gameObject(), "Text", Fill(), caption, look.font_size, engine::TextAnchor::kMiddleCenter,
+    AddLabel(world, face.gameObject(), name + "Text", Fill(), caption, look.font_size, engine::TextAnchor::kMiddleCenter,
              look.text);
   }
   return button;
 }
 
 engine::Text* CaptionOf(engine::Button& button) {
+  const std::string caption = button.gameObject().name + "Text";
   for (engine::Transform* child : button.transform().children()) {
-    if (child->gameObject().name == "Text") return child->gameObject().GetComponent<engine::Text>();
+    if (child->gameObject().name == caption) return child->gameObject().GetComponent<engine::Text>();
   }
   return nullptr;
 }

@@ -37,9 +37,15 @@ engine::GameObject& AddCanvas(engine::World& world, const std::string& name, int
 // A bare element: a RectTransform and nothing else, for grouping.
 engine::GameObject& AddElement(engine::World& world, engine::GameObject& parent, const std::string& name,
                                const Place& place);
-// A rounded, framed board: the background of a pop-up or a panel.
+// A rounded, framed board with no meaning of its own (a frame, a badge).
+engine::Image& AddBoard(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        const Place& place, engine::Color color);
+// A board that is a panel: a screen or pop-up shown and hidden as one (listed as open in reports).
 engine::Image& AddPanel(engine::World& world, engine::GameObject& parent, const std::string& name,
                         const Place& place, engine::Color color);
+// An invisible panel that only groups what it holds.
+engine::GameObject& AddPanelGroup(engine::World& world, engine::GameObject& parent, const std::string& name,
+                                  const Place& place);
 // A flat rectangle (shading over the screen, bars).
 engine::Image& AddRect(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const Place& place, engine::Color color);
@@ -55,7 +61,8 @@ struct ButtonLook {
   int font_size = 48;
   engine::Color text = engine::Color::Rgb(250, 246, 236);
 };
-// A framed button with a centred caption (empty: none). `click` runs on a click.
+// A framed button with a centred caption (empty: none) on a child named NAME + "Text". `click`
+// runs on a click.
 engine::Button& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                           const Place& place, const std::string& caption, std::function<void()> click,
                           const ButtonLook& look = {});
