@@ -2,6 +2,7 @@
 
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
+#include "content/level_report.hpp"
 #include "content/scenes/level1_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
@@ -50,7 +51,7 @@ void Install(engine::World& world) {
 }
 
 std::vector<ReportSection> ReportSections() {
-  return {{"statistics", StatisticsReport}, {"battle", BattleReport}};
+  return {{"statistics", StatisticsReport}, {"battle", BattleReport}, {"level", LevelReport}};
 }
 
 }  // namespace content

@@ -28,6 +28,15 @@ SpritePtr Apple() {
   return s;
 }
 
+SpritePtr GoldenApple() {
+  auto s = std::make_shared<VectorSprite>();
+  s->AddCircle({0, 0}, 0.3f, Color::Rgb(226, 170, 30))
+      .AddCircle({-0.1f, 0.08f}, 0.1f, Color::Rgb(255, 238, 150))
+      .AddStroke({{0, 0.22f}, {0.05f, 0.42f}}, 0.05f, p::kWoodDark)
+      .AddPolygon({{0.05f, 0.36f}, {0.28f, 0.46f}, {0.1f, 0.3f}}, p::kGrass);
+  return s;
+}
+
 SpritePtr Platform() {
   auto s = std::make_shared<VectorSprite>();
   s->AddPolygon({{-1.3f, 0}, {1.3f, 0}, {1.2f, -0.4f}, {-1.2f, -0.4f}}, p::kWood)

@@ -1,15 +1,30 @@
 #include "content/scenes/level1_scene.hpp"
 
+#include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/battlefield.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/templates/arrow_templates.hpp"
+#include "content/templates/effect_templates.hpp"
 #include "content/templates/enemy_waves.hpp"
 #include "content/templates/player_archer.hpp"
 #include "content/templates/player_health.hpp"
+#include "game/enemies/EnemySpawner.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
 namespace content {
+namespace {
+// The complete player: the archer, its link to the battle's weapon slots, and its health. The
+// continue builds a fresh one from the same template.
+engine::ObjectTemplate PlayerTemplate(const BattleServices& services) {
+  return [services](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
+    LinkPlayer(services, player);
+    AddPlayerHealth(player);
+    return player;
+  };
+}
+}  // namespace
 
 void BuildLevel1(engine::World& world) {
   AddBattleCamera(world);
@@ -18,16 +33,20 @@ void BuildLevel1(engine::World& world) {
   AddBoundaries(world);
   AddBackgroundMusic(world);
   AddInventoryLoader(world);
-  BattleServices services = AddBattleServices(world);
-
-  engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
-  LinkPlayer(services, player);
-  AddPlayerHealth(player);
-
   auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
-  controller.player = &player;
+  BattleServices services = AddBattleServices(world);
   controller.Canvas = services.canvas;
+  game::ContinueButton& proceed = AddBattleInterface(world, services, controller);
+
+  const engine::ObjectTemplate player_template = PlayerTemplate(services);
+  engine::GameObject& player = player_template(world);
+  controller.player = &player;
   AddEnemyWaves(world);
+
+  proceed.player = &player;
+  proceed.player_instace = player_template;
+  proceed.enemy_spawner = world.FindObjectOfType<game::EnemySpawner>();
+  proceed.spawn_particles = RespawnTemplate();
 }
 
 }  // namespace content

@@ -71,6 +71,20 @@ engine::ObjectTemplate ExplosionTemplate() {
   return OneShot("explosion", s);
 }
 
+engine::ObjectTemplate AppleBurstTemplate(bool golden) {
+  ParticleSettings s = Burst(golden ? 30 : 20, golden ? palette::kGold : Color::Rgb(200, 30, 36), {2.0f, 6.0f}, 360, 1.0f);
+  s.startColor = golden ? engine::ColorRange{palette::kGold, Color::Rgb(255, 246, 200)}
+                        : engine::ColorRange{Color::Rgb(200, 30, 36), Color::Rgb(250, 236, 200)};
+  return OneShot(golden ? "bonusHP_Particle_gold" : "bonusHP_Particle", s);
+}
+
+engine::ObjectTemplate RespawnTemplate() {
+  ParticleSettings s = Burst(50, Color::Rgb(200, 230, 255), {1.0f, 4.0f}, 360, -0.5f);
+  s.startColor = {Color::Rgb(255, 255, 255), Color::Rgb(140, 200, 255)};
+  s.startLifetime = {0.6f, 1.2f};
+  return OneShot("spawn_particles", s);
+}
+
 std::vector<engine::ObjectTemplate> HeadshotBannerTemplates() {
   static const char* kTexts[5] = {"HEADSHOT!", "DOUBLE HEADSHOT!", "TRIPLE HEADSHOT!", "QUAD HEADSHOT!",
                                   "UNSTOPPABLE!"};

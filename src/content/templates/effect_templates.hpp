@@ -12,6 +12,10 @@ engine::ObjectTemplate BloodTemplate(int kind);  // 0 body, 2 head, 3 spear woun
 engine::ObjectTemplate SparksTemplate();
 engine::ObjectTemplate WoodChipsTemplate(bool big);
 engine::ObjectTemplate ExplosionTemplate();
+// Juice and peel of a shot apple; the golden one bursts in gold.
+engine::ObjectTemplate AppleBurstTemplate(bool golden);
+// The shimmer of a player who rises again after a continue.
+engine::ObjectTemplate RespawnTemplate();
 std::vector<engine::ObjectTemplate> HeadshotBannerTemplates();
 // The glow on the bow while a power arrow is armed, one colour per bow.
 engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id);

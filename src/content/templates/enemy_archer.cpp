@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyDestroyer.hpp"
 #include "game/enemies/EnemyPlatform.hpp"
 #include "game/gear/HelmetController.hpp"
+#include "game/level/BonusHP.hpp"
 
 namespace content {
 namespace {
@@ -64,6 +65,13 @@ GameObject& AddApple(RigBuilder& rig, GameObject& head) {
   auto& round = apple.AddComponent<engine::CircleCollider2D>();
   round.SetRadius(0.3f);
   round.SetTrigger(true);
+  auto& bonus = apple.AddComponent<game::BonusHP>();
+  if (const engine::ClipLibrary* library = apple.world().System<engine::AudioSystem>().library()) {
+    bonus.impactSounds = library->FindGroup("apple_impact_sounds");
+  }
+  bonus.bonusHP_Particle = AppleBurstTemplate(false);
+  bonus.bonusHP_Particle_gold = AppleBurstTemplate(true);
+  bonus.golden_apple_spr = art::GoldenApple();
   return apple;
 }
 

@@ -42,11 +42,12 @@ void AddEnemyWaves(engine::World& world) {
   spawner.archer_with_helmet = archers.archer_with_helmet;
   spawner.archer_with_helmet_2 = archers.archer_with_helmet_2;
   spawner.archer_with_helmet_3 = archers.archer_with_helmet_3;
-  // Spearmen, mages and swordsmen come with their own templates; plain archers stand in.
+  // Spearmen and mages come with their own templates; plain archers stand in, since they shoot
+  // from the same platforms. The swordsman's slots stay empty: an archer in his place would stand
+  // off-screen at the far right and report deaths a swordsman never reports.
   for (engine::ObjectTemplate* slot :
-       {&spawner.spearman, &spawner.spearman_with_helmet, &spawner.swordsman, &spawner.swordsman_with_shield,
-        &spawner.swordsman_with_shield_in_helmet, &spawner.swordsman_with_metal_shield, &spawner.mage,
-        &spawner.mage_wist_shield, &spawner.mage_teleport, &spawner.mage_two_fireballs, &spawner.ice_mage}) {
+       {&spawner.spearman, &spawner.spearman_with_helmet, &spawner.mage, &spawner.mage_wist_shield,
+        &spawner.mage_teleport, &spawner.mage_two_fireballs, &spawner.ice_mage}) {
     *slot = archers.archer;
   }
 }

@@ -14,6 +14,7 @@
 #include "game/gear/Player_statistics.hpp"
 #include "game/level/ContinueButton.hpp"
 #include "game/level/GameInventoryPanel.hpp"
+#include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "game/tutorial/Tutorial.hpp"
@@ -87,6 +88,7 @@ void E_dead::Dead() {
     tutorial->EnemyDead();
   } else {
     AddMoney();
+    if (ScoreController* score = ScoreController::instance.get()) score->AddPoint();
   }
   KillHelmet();
   if (enemy_platform) enemy_platform->DestroyAfterTime();

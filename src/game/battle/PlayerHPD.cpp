@@ -8,6 +8,7 @@
 #include "game/battle/SoundEffects.hpp"
 #include "game/gear/HelmetController.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "game/level/BonusHP.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/state/GlobalVariables.hpp"
 
@@ -27,9 +28,13 @@ void PlayerHPD::Awake() { p_dead = gameObject().GetComponent<P_Dead>(); }
 
 void PlayerHPD::OnEnable() {
   HelmetController::OnHit.Add(this, [this](float bullet_velocity_x) { DoHeal(bullet_velocity_x); });
+  BonusHP::OnHit.Add(this, [this] { DoHeal(); });
 }
 
-void PlayerHPD::OnDisable() { HelmetController::OnHit.Remove(this); }
+void PlayerHPD::OnDisable() {
+  HelmetController::OnHit.Remove(this);
+  BonusHP::OnHit.Remove(this);
+}
 
 void PlayerHPD::Start() {
   max_hp = hp;

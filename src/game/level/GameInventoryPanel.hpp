@@ -1,23 +1,53 @@
 #pragma once
-// The battle's coin and arrow-stock panel. Coins and stocks on screen come with the level's
-// coin display; for now it records what it was asked to pay and spend.
-#include <vector>
+// The coin counter of a single-player battle: counts the coins earned in it, shows each gain,
+// and settles them into the saved balance at the end. Arrow bookkeeping goes on to the slots.
+#include <cstdint>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
+
+class PlayerWeapons;
 
 class GameInventoryPanel : public engine::Component {
  public:
   static inline engine::Ref<GameInventoryPanel> instance;
 
-  std::vector<int> coins_added;
-  std::vector<int> arrows_spent;
+  // Earned coins = money_count + money_count_offset; gains and spendings move money_count only.
+  int32_t money_count = 0;
+  int32_t money_count_offset = 0;
+  engine::Ref<engine::Text> money_count_text;
+  engine::Ref<PlayerWeapons> player_weapons;
+  // Largest size of the random mask (content sets it).
+  int32_t mask_limit = 1 << 20;
 
   void Awake() override { instance = this; }
-  void AddCoins(int count) { coins_added.push_back(count); }
-  void SpendArrow(int arrow_id) { arrows_spent.push_back(arrow_id); }
+  void Start() override { LoadInventory(); }
+
+  void LoadInventory();
+  void AddCoins(int count);
+  void UpdateInventory();
+  void SaveInventory();
+  // Credits what the balance has not had yet: a game over after a continue, or coins won by an
+  // arrow still in flight at the first settlement, are never paid twice.
+  void SaveCoinsCount();
+  // The double-coins reward; once per battle.
+  void DoubleCoins();
+  void GiveReward(int count);
+  void Hide();
+  void Show();
+  void SpendArrow(int arrow_id);
+
+  int32_t EarnedCoins() const;
+  // How much of the earned coins the saved balance already holds.
+  int32_t CreditedCoins() const { return credited_; }
+  bool coinsDoubled() const { return doubled_; }
+
+ private:
+  int32_t credited_ = 0;
+  bool doubled_ = false;
 };
 
 }  // namespace game

@@ -37,10 +37,12 @@ void BackgroundMusic::OnBackroundSoundChange(bool hasFocus) {
   if (!hasFocus) {
     world().System<engine::AudioSystem>().device().PauseMusic();
     GlobalVariables::is_music_paused = true;
+    time_scale_before_focus_loss_ = world().time().timeScale;
     world().time().timeScale = 0;
     return;
   }
-  world().time().timeScale = 1;
+  // Back to whatever ran before, so a battle paused by its menu stays paused.
+  world().time().timeScale = time_scale_before_focus_loss_;
   if (GlobalVariables::music) {
     PlayMusic();
   } else {

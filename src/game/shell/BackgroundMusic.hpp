@@ -26,6 +26,7 @@ class BackgroundMusic : public engine::Component {
 
  private:
   static inline bool created = false;
+  float time_scale_before_focus_loss_ = 1;
 };
 
 }  // namespace game

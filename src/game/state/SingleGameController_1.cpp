@@ -2,6 +2,8 @@
 
 #include "game/battle/FloatingTextController.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "game/level/GameInventoryPanel.hpp"
+#include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
 
 namespace game {
@@ -25,6 +27,17 @@ void SingleGameController_1::PlayerDead() {
   Invoke("GameOver", kGameOverDelay);
 }
 
-void SingleGameController_1::GameOver() { isGameOver = true; }
+void SingleGameController_1::GameOver() {
+  isGameOver = true;
+  if (ScoreController* score = ScoreController::instance.get()) score->ShowContinuePopUp();
+  for (const engine::Ref<engine::GameObject>* hidden : {&Canvas, &Skills_Canvas, &PausePanel, &ScoreText}) {
+    if (*hidden) (*hidden)->SetActive(false);
+  }
+  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) {
+    panel->Hide();
+    panel->SaveInventory();
+  }
+  if (!firs_enemy_was_killed) ++GlobalVariables::deaths_from_first_enemy_count;
+}
 
 }  // namespace game

@@ -26,7 +26,7 @@ class SingleGameController_1 : public engine::Component {
   void Awake() override;
   void Start() override;
   void PlayerDead();
-  // The end-of-battle sequence proper (continue offer, summary) comes with the level flow.
+  // A second after the death: the continue offer, the battle's controls hidden, coins settled.
   void GameOver();
 };
 

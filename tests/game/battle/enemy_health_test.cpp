@@ -50,7 +50,7 @@ TEST(EnemyDeath, GoesLooseAndPaysOnceAndRemovesThePlatformAfterFourSeconds) {
   Battle::Shoot(*e.body, *battle.blade, 1);  // a corpse pays nothing more
   ASSERT_TRUE(e.hp->isDead);
   for (auto& part : e.dead->rgd_bodies) EXPECT_EQ(part->bodyType(), engine::BodyType::kDynamic);
-  EXPECT_EQ(battle.panel->coins_added, (std::vector<int>{3}));
+  EXPECT_EQ(battle.panel->EarnedCoins(), 3);
   EXPECT_EQ(Player_statistics::kills_count, 1);
   engine::Ref<engine::GameObject> platform(&e.platform->gameObject()), body(e.root);
   Seconds(battle.world, 3.9f);
@@ -166,7 +166,7 @@ TEST(EnemyOverTime, FireAndPoisonKillWithTheirOwnDeathAndNoHitIsCounted) {
   EXPECT_TRUE(poisoned.hp->isDead);
   EXPECT_EQ(poisoned.hp->current_state, State::normal);  // the poison is taken off first
   EXPECT_EQ(Player_statistics::number_of_hits, hits);
-  EXPECT_EQ(battle.panel->coins_added.size(), 2u);
+  EXPECT_EQ(battle.panel->EarnedCoins(), 2 * 3);  // one reward each
 }
 
 TEST(EnemyOverTime, ASecondPoisonWhilePoisonedChangesNothing) {
@@ -238,7 +238,7 @@ TEST_P(CoinRule, PaysTheRewardTimesTheStreakForHeadshots) {
   Enemy e = battle.AddEnemy({.hp = 1, .money_reward = 2, .by_ice_arrow = c.by_ice_arrow});
   Player_statistics::headshots_in_row = c.streak_before;
   Battle::Shoot(c.headshot ? *e.head : *e.body, *battle.blade, 1);
-  EXPECT_EQ(battle.panel->coins_added, (std::vector<int>{c.coins}));
+  EXPECT_EQ(battle.panel->EarnedCoins(), c.coins);
 }
 
 // The streak is counted before paying: a headshot after one more pays (1 + 1 + 1) x 2 x reward.
@@ -255,7 +255,7 @@ TEST(EnemyDeath, TheTutorialCountsItsOwnKills) {
   Battle::Shoot(*e.body, *battle.blade);
   EXPECT_TRUE(e.hp->isDead);
   EXPECT_EQ(tutorial.enemies_killed, 1);
-  EXPECT_TRUE(battle.panel->coins_added.empty());
+  EXPECT_EQ(battle.panel->EarnedCoins(), 0);
   EXPECT_EQ(Player_statistics::kills_count, 0);
 }
 
@@ -265,7 +265,7 @@ TEST(EnemyDeath, ABattleWithNoTutorialRunningPaysEvenBeforeTheTutorialIsDone) {
   Enemy e = battle.AddEnemy({.hp = 1});
   Battle::Shoot(*e.body, *battle.blade);
   EXPECT_TRUE(e.hp->isDead);
-  EXPECT_EQ(battle.panel->coins_added.size(), 1u);
+  EXPECT_EQ(battle.panel->EarnedCoins(), 3);
   EXPECT_EQ(Player_statistics::kills_count, 1);
 }
 
@@ -302,7 +302,7 @@ TEST(EnemyContinue, TheContinueBurnsEveryLivingEnemyAndPaysForEach) {
   ContinueButton::OnDestroyEnemies.Raise();
   EXPECT_TRUE(a.hp->isDead);
   EXPECT_TRUE(b.hp->isDead);
-  EXPECT_EQ(battle.panel->coins_added, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(battle.panel->EarnedCoins(), 2 + 2 + 2);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(PlayerHeal, AtFullHealthPaysFiveCoinsInstead) {
   Battle battle;
   Player p = battle.AddPlayer(10);
   p.hp->DoHeal();
-  EXPECT_EQ(battle.panel->coins_added, (std::vector<int>{5}));
+  EXPECT_EQ(battle.panel->EarnedCoins(), 5);
   EXPECT_FLOAT_EQ(p.hp->hp, 10);
 }
 
@@ -132,7 +132,7 @@ TEST(PlayerHeal, RestoresFullHealthAndPullsOutTheEnemyArrows) {
   EXPECT_FLOAT_EQ(p.hp->hp, 10);
   EXPECT_FALSE(stuck_ref);
   EXPECT_TRUE(own_ref);
-  EXPECT_TRUE(battle.panel->coins_added.empty());
+  EXPECT_EQ(battle.panel->EarnedCoins(), 0);
 }
 
 TEST(PlayerHeal, AHitOnAHealingHelmetHealsTheWoundedPlayer) {
@@ -147,7 +147,7 @@ TEST(PlayerHeal, AHitOnAHealingHelmetHealsTheWoundedPlayer) {
   EXPECT_TRUE(helmet.isDead);
   EXPECT_FLOAT_EQ(p.hp->hp, 10);
   helmet.TakeHit({0, 0}, -20);  // knocked off: no more news
-  EXPECT_TRUE(battle.panel->coins_added.empty());
+  EXPECT_EQ(battle.panel->EarnedCoins(), 0);
 }
 
 TEST(PlayerHealth, DeadPlayersTakeNoMoreDamageOrHealing) {
@@ -159,7 +159,7 @@ TEST(PlayerHealth, DeadPlayersTakeNoMoreDamageOrHealing) {
   p.hp->DoHeal();
   Seconds(battle.world, 1);
   EXPECT_FLOAT_EQ(p.hp->hp, 0);
-  EXPECT_TRUE(battle.panel->coins_added.empty());
+  EXPECT_EQ(battle.panel->EarnedCoins(), 0);
 }
 
 TEST(PlayerHealth, EquipmentBonusRaisesHealthAndItsCeiling) {

@@ -1,0 +1,91 @@
+#include "game/level/PauseGame.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/services/services.hpp"
+#include "game/level/GameInventoryPanel.hpp"
+#include "game/gear/PlayerWeapons.hpp"
+#include "game/shell/BackgroundMusic.hpp"
+#include "game/state/GlobalVariables.hpp"
+#include "game/state/SingleGameController_1.hpp"
+
+namespace game {
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void PauseGame::Start() {
+  SetBackgroundText();
+  SwitchSetting();
+}
+
+void PauseGame::Update() {
+  if (world().System<engine::Input>().backKeyPressed()) Pause();
+}
+
+void PauseGame::OnApplicationFocus(bool focused) {
+  if (!focused && !isPaused) Pause();
+  // Whoever else restores time when the focus returns, a paused battle stays stopped.
+  if (focused && isPaused) world().time().timeScale = 0;
+}
+
+void PauseGame::Pause() {
+  // The end-of-battle screens own the field; the pause menu stays shut over them.
+  const SingleGameController_1* level = SingleGameController_1::instance.get();
+  if (level && level->isGameOver) return;
+  isPaused = !isPaused;
+  SetActive(pause_panel, isPaused);
+  SetActive(Shading, isPaused);
+  SetActive(score_text, !isPaused);
+  SetActive(pause_button, !isPaused);
+  world().time().timeScale = isPaused ? 0.0f : 1.0f;
+}
+
+void PauseGame::Sound() {
+  GlobalVariables::sound = !GlobalVariables::sound;
+  SwitchSetting();
+}
+
+void PauseGame::Music() {
+  GlobalVariables::music = !GlobalVariables::music;
+  SwitchSetting();
+}
+
+void PauseGame::Reload() { Leave("level1"); }
+
+void PauseGame::Exit() { Leave("level0"); }
+
+void PauseGame::Exit2() { Leave("level0"); }
+
+void PauseGame::Leave(const char* scene) {
+  if (GlobalVariables::is_exit_or_reload) return;
+  GlobalVariables::is_exit_or_reload = true;
+  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get(); panel && panel->player_weapons) {
+    panel->player_weapons->SaveWeapons();
+  }
+  world().time().timeScale = 1;
+  world().System<engine::Services>().adverts().ShowInterstitial();
+  world().LoadScene(scene);
+}
+
+void PauseGame::SetBackgroundText() {
+  if (!background_text) return;
+  background_text->text = GlobalVariables::background_id == 0 ? "bg\noff"
+                                                                : "bg\n" + std::to_string(GlobalVariables::background_id);
+}
+
+void PauseGame::SwitchSetting() {
+  if (sound_img) sound_img->sprite = GlobalVariables::sound ? sound_on : sound_off;
+  if (music_img) music_img->sprite = GlobalVariables::music ? music_on : music_off;
+  BackgroundMusic* music = BackgroundMusic::Instance.get();
+  if (!music) return;
+  if (!GlobalVariables::music) {
+    music->StopMusic();
+  } else if (!music->IsPlaying() && !GlobalVariables::is_music_paused) {
+    music->PlayMusic();
+  }
+}
+
+}  // namespace game
