@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/player_prefs.hpp"
+#include "game/state/SplitValue.hpp"
 
 namespace game {
 namespace {
@@ -55,32 +56,34 @@ void Player_statistics::ArrowHit(bool is_hit, bool is_headshot, bool increase_he
 }
 
 void Player_statistics::SetTotalValues(int32_t m, int32_t b_s) {
-  total_headshots_count += headshots_count;
-  total_apples_count += apples_count;
-  total_arrows_count += arrows_count;
-  total_number_of_hits += number_of_hits;
+  // Lifetime totals only grow; at the top of the range they stay there instead of wrapping.
+  total_headshots_count = AddClamped(total_headshots_count, headshots_count);
+  total_apples_count = AddClamped(total_apples_count, apples_count);
+  total_arrows_count = AddClamped(total_arrows_count, arrows_count);
+  total_number_of_hits = AddClamped(total_number_of_hits, number_of_hits);
   total_accuracy = GetTotalAccuracy();
-  total_kills += kills_count;
-  total_deaths += 1;
-  total_money_earned += m;
+  total_kills = AddClamped(total_kills, kills_count);
+  total_deaths = AddClamped(total_deaths, 1);
+  total_money_earned = AddClamped(total_money_earned, m);
   best_score = b_s;
   SaveTotalValues();
 }
 
 void Player_statistics::SaveTotalValues() {
-  PlayerPrefs::SetInt("total_headshots_count", total_headshots_count);
-  PlayerPrefs::SetInt("total_headshots_combo", total_headshots_combo);
-  PlayerPrefs::SetInt("total_apples_count", total_apples_count);
-  PlayerPrefs::SetInt("total_arrows_count", total_arrows_count);
-  PlayerPrefs::SetInt("total_number_of_hits", total_number_of_hits);
-  PlayerPrefs::SetInt("total_accuracy", total_accuracy);
-  PlayerPrefs::SetInt("total_kills", total_kills);
-  PlayerPrefs::SetInt("total_deaths", total_deaths);
-  PlayerPrefs::SetInt("total_money_earned", total_money_earned);
+  // One transaction: a crash leaves the battle either wholly in the totals or not at all.
+  PlayerPrefs::SetInts({{"total_headshots_count", total_headshots_count},
+                        {"total_headshots_combo", total_headshots_combo},
+                        {"total_apples_count", total_apples_count},
+                        {"total_arrows_count", total_arrows_count},
+                        {"total_number_of_hits", total_number_of_hits},
+                        {"total_accuracy", total_accuracy},
+                        {"total_kills", total_kills},
+                        {"total_deaths", total_deaths},
+                        {"total_money_earned", total_money_earned}});
 }
 
 void Player_statistics::AddTotalMoney(int32_t m) {
-  total_money_earned += m;
+  total_money_earned = AddClamped(total_money_earned, m);
   SaveTotalMoney();
 }
 
@@ -96,7 +99,7 @@ int32_t Player_statistics::GetTotalAccuracy() {
 }
 
 int32_t Player_statistics::GetBestScore() {
-  if (PlayerPrefs::HasKey("b_qar")) return PlayerPrefs::GetInt("b_qar") + PlayerPrefs::GetInt("b_qar_k");
+  if (PlayerPrefs::HasKey("b_qar")) return SplitSum(PlayerPrefs::GetInt("b_qar"), PlayerPrefs::GetInt("b_qar_k"));
   if (PlayerPrefs::HasKey("best_score")) return PlayerPrefs::GetInt("best_score");
   return 0;
 }

@@ -9,7 +9,7 @@
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/PlayerWeapons.hpp"
 #include "game/gear/Player_statistics.hpp"
-#include "game/level/SplitValue.hpp"
+#include "game/state/SplitValue.hpp"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/gear/Player_statistics.hpp"
 #include "game/level/ContinueButton.hpp"
 #include "game/level/GameInventoryPanel.hpp"
-#include "game/level/SplitValue.hpp"
+#include "game/state/SplitValue.hpp"
 
 namespace game {
 namespace {
