@@ -25,4 +25,23 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
+// Opening the battle from the scene before it: tearing that scene down, building the battle and
+// its first frame, as a press on Play costs the player.
+void BM_OpenBattle(benchmark::State& state, const char* from) {
+  engine::Log::SetQuiet(true);
+  engine::PlayerPrefs::Install(nullptr);
+  engine::World world;
+  world.System<engine::RenderSystem>();
+  content::Install(world);
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.LoadSceneNow(from);
+    world.Tick(1.0f / 60);
+    state.ResumeTiming();
+    world.LoadSceneNow("level1");
+    world.Tick(1.0f / 60);
+  }
+}
+BENCHMARK_CAPTURE(BM_OpenBattle, from_level1, "level1")->Unit(benchmark::kMillisecond);
+
 }  // namespace
