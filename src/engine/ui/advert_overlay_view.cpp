@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
@@ -39,6 +40,7 @@ void AdvertOverlayView::Build() {
   GameObject& root = world_.CreateObject(kRoot);
   world_.DontDestroyOnLoad(root);
   root.AddComponent<Canvas>().sortingOrder = kOverlayOrder;
+  root.AddComponent<Panel>();
   GameObject& shade = world_.CreateObject("AdvertShade", &root.transform());
   auto& shade_rect = shade.AddComponent<RectTransform>();
   shade_rect.anchorMin = {0, 0};
