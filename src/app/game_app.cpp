@@ -149,10 +149,12 @@ void GameApp::AddReportSections() {
                  return render;
                }});
   report_.Add({"prefs", [this](engine::World&) { return PrefsReport(*store_); }});
-  report_.Add({"scene_history", [](engine::World& w) { return SceneHistoryReport(w.System<SceneHistory>()); }});
+  report_.Add({"scene_history",
+               [](engine::World& w) { return SceneHistoryReport(w.System<SceneHistory>()); }});
   report_.Add({"ui", UiReport});
   report_.Add({"adverts", [this](engine::World&) { return AdvertsReport(adverts_->counts()); }});
-  report_.Add({"device", [](engine::World& w) { return DeviceReport(w.System<engine::Services>().device()); }});
+  report_.Add({"device",
+               [](engine::World& w) { return DeviceReport(w.System<engine::Services>().device()); }});
 }
 
 void GameApp::StepFrame(float real_dt, double backend_seconds) {

@@ -4,9 +4,8 @@
 
 #include <fstream>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/game_app.hpp"
 #include "engine/core/world.hpp"
@@ -73,7 +72,8 @@ void BuildBench(engine::World& world) {
     services.device().OpenUrl("https://example.com/fletchmoor");
     services.device().SetClipboard("FLETCH-42");
   });
-  AddButton(world, menu, "Watch", {400, 200}, [&services] { services.adverts().ShowRewardedVideo(nullptr); });
+  AddButton(world, menu, "Watch", {400, 200},
+            [&services] { services.adverts().ShowRewardedVideo(nullptr); });
   AddButton(world, menu, "Quit", {-400, -200}, [&services] { services.device().Quit(); });
   AddButton(world, menu, "Next", {400, -200}, [&world] { world.LoadScene(kBenchNext); });
 }
@@ -140,7 +140,9 @@ struct ScreenCase {
   json buy;  // the "Buy" button's entry
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReportedInterface : public ScriptedRun, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -186,19 +188,21 @@ struct VideoCase {
   int completed;
 };
 
-void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VideoCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RewardedVideo : public ScriptedRun, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(RewardedVideo, IsWatchedAndClosedByNameAndCounted) {
   // "Watch" clicks at frame 6; the video has played 5 s of real time 300 frames later.
   const std::string script = R"([{"frame": 5, "tap": "Watch"}, {"frame": )" +
-                             std::to_string(GetParam().close_frame) +
-                             R"(, "tap": "AdvertClose"}])";
+                             std::to_string(GetParam().close_frame) + R"(, "tap": "AdvertClose"}])";
   const Outcome run = Run(script, GetParam().close_frame + 5);
   ASSERT_EQ(run.status, 0) << run.messages;
-  EXPECT_EQ(run.report["adverts"],
-            (json{{"interstitials", 0}, {"rewarded_requested", 1}, {"rewarded_completed", GetParam().completed}}));
+  EXPECT_EQ(run.report["adverts"], (json{{"interstitials", 0},
+                                         {"rewarded_requested", 1},
+                                         {"rewarded_completed", GetParam().completed}}));
   EXPECT_EQ(run.report["ui"]["panels"], json::array({"Menu"})) << "the overlay is closed again";
 }
 
@@ -217,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Closes, RewardedVideo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedRun, ATapOnAMissingNameStopsTheRunWithStatusTwoAfterThatFrame) {
-  const Outcome run =
-      Run(R"([{"frame": 1, "tap": "Buy"}, {"frame": 5, "tap": "Sell"}, {"frame": 7, "tap": "Buy"}])", 60);
+  const Outcome run = Run(
+      R"([{"frame": 1, "tap": "Buy"}, {"frame": 5, "tap": "Sell"}, {"frame": 7, "tap": "Buy"}])",
+      60);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.messages.find("entry 1: no visible button \"Sell\" to tap at frame 5; visible "
                               "buttons: \"Buy\", \"Share\", \"Watch\", \"Quit\", \"Next\""),

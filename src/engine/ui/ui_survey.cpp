@@ -37,7 +37,8 @@ void SurveyNode(const Canvas::ObjectNode& node, Vec2 screen, UiSurvey& survey) {
   if (node.blocksRaycasts) {
     for (Selectable* control : node.object.GetComponents<Selectable>()) {
       if (!control->enabled() || !control->interactable()) continue;
-      survey.controls.push_back({control, node.frame.PixelBounds(), PressPoint(node.frame, screen)});
+      survey.controls.push_back(
+          {control, node.frame.PixelBounds(), PressPoint(node.frame, screen)});
     }
   }
   for (const Text* text : node.object.GetComponents<Text>()) {

@@ -125,7 +125,9 @@ struct HiddenCase {
   std::function<void(TapScene&, Button& target, GameObject& group)> hide;
 };
 
-void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HiddenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HiddenButtons : public ::testing::TestWithParam<HiddenCase> {};
 
@@ -156,30 +158,42 @@ TEST_P(HiddenButtons, CannotBeTappedAndStopTheScriptNamingTheEntryAndWhatIsVisib
 INSTANTIATE_TEST_SUITE_P(
     Table, HiddenButtons,
     ::testing::Values(
-        HiddenCase{"no_such_name", [](TapScene&, Button& b, GameObject&) { b.gameObject().name = "Renamed"; }},
-        HiddenCase{"inactive", [](TapScene&, Button& b, GameObject&) { b.gameObject().SetActive(false); }},
-        HiddenCase{"parent_inactive", [](TapScene&, Button&, GameObject& g) { g.SetActive(false); }},
-        HiddenCase{"canvas_disabled", [](TapScene& s, Button&, GameObject&) { s.canvas->SetEnabled(false); }},
-        HiddenCase{"control_disabled", [](TapScene&, Button& b, GameObject&) { b.SetEnabled(false); }},
-        HiddenCase{"not_interactable", [](TapScene&, Button& b, GameObject&) { b.SetInteractable(false); }},
+        HiddenCase{"no_such_name",
+                   [](TapScene&, Button& b, GameObject&) { b.gameObject().name = "Renamed"; }},
+        HiddenCase{"inactive",
+                   [](TapScene&, Button& b, GameObject&) { b.gameObject().SetActive(false); }},
+        HiddenCase{"parent_inactive",
+                   [](TapScene&, Button&, GameObject& g) { g.SetActive(false); }},
+        HiddenCase{"canvas_disabled",
+                   [](TapScene& s, Button&, GameObject&) { s.canvas->SetEnabled(false); }},
+        HiddenCase{"control_disabled",
+                   [](TapScene&, Button& b, GameObject&) { b.SetEnabled(false); }},
+        HiddenCase{"not_interactable",
+                   [](TapScene&, Button& b, GameObject&) { b.SetInteractable(false); }},
         HiddenCase{"scaled_to_nothing",
-                   [](TapScene&, Button& b, GameObject&) { b.transform().SetLocalScale({0, 0, 1}); }},
+                   [](TapScene&, Button& b, GameObject&) {
+                     b.transform().SetLocalScale({0, 0, 1});
+                   }},
         HiddenCase{"off_screen",
                    [](TapScene&, Button& b, GameObject&) {
                      b.gameObject().GetComponent<RectTransform>()->anchoredPosition = {0, -700};
                    }},
-        HiddenCase{"faded_out", [](TapScene&, Button&, GameObject& g) { g.AddComponent<CanvasGroup>().alpha = 0; }},
+        HiddenCase{"faded_out", [](TapScene&, Button&,
+                                   GameObject& g) { g.AddComponent<CanvasGroup>().alpha = 0; }},
         HiddenCase{"presses_pass_through",
-                   [](TapScene&, Button&, GameObject& g) { g.AddComponent<CanvasGroup>().blocksRaycasts = false; }}),
+                   [](TapScene&, Button&, GameObject& g) {
+                     g.AddComponent<CanvasGroup>().blocksRaycasts = false;
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedTap, SaysSoWhenNoButtonIsVisibleAtAll) {
   TapScene scene;
   scene.Play(R"([{"frame": 0, "tap": "Play"}])");
   scene.Frames(1);
-  EXPECT_NE(scene.input->scriptError().find("entry 0: no visible button \"Play\" to tap at frame 0; "
-                                            "no buttons are visible"),
-            std::string::npos)
+  EXPECT_NE(
+      scene.input->scriptError().find("entry 0: no visible button \"Play\" to tap at frame 0; "
+                                      "no buttons are visible"),
+      std::string::npos)
       << scene.input->scriptError();
 }
 
