@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/report_sections.hpp"
+#include "app/scene_history.hpp"
 #include "app/screenshot.hpp"
 #include "app/sdl_window.hpp"
 #include "content/game_content.hpp"
@@ -19,6 +21,8 @@
 #include "engine/services/curl_web.hpp"
 #include "engine/services/desktop_adverts.hpp"
 #include "engine/services/desktop_device.hpp"
+#include "engine/services/fake_device.hpp"
+#include "engine/services/fake_web.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/storage/prefs_path.hpp"
@@ -44,7 +48,8 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::GameApp(Options options, Installer install_fixtures)
+    : options_(std::move(options)), install_fixtures_(std::move(install_fixtures)) {}
 
 GameApp::~GameApp() {
   world_.reset();
@@ -86,21 +91,20 @@ int GameApp::Setup() {
   engine::PlayerPrefs::Install(store_.get());
   world_ = std::make_unique<engine::World>();
   world_->System<engine::AudioSystem>().SetDevice(engine::CreateAudioDevice(options_.headless));
-  world_->System<engine::RenderSystem>();  // draws from the first frame on
+  engine::RenderSystem& render = world_->System<engine::RenderSystem>();  // draws from frame 0
   engine::Input& input = world_->System<engine::Input>();
+  if (options_.headless && options_.window_given) {
+    render.SetScreenSize({static_cast<float>(options_.window_width),
+                          static_cast<float>(options_.window_height)});
+    input.SetScreenSize(options_.window_width, options_.window_height);
+  }
   world_->System<engine::UiInputBridge>();
   InstallServices();  // after the bridge: the advert overlay reads the presses it routed
+  world_->System<SceneHistory>();  // before the first scene loads
   if (script) input.PlayScript(std::move(*script));
   content::Install(*world_);
-  for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});
-  report_.Add({"render", [this](engine::World& w) {
-                 const auto& stats = w.System<engine::RenderSystem>().stats();
-                 nlohmann::json render = frame_stats_.Summary();
-                 render["draw_commands"] = stats.draw_commands;
-                 render["vertices"] = stats.vertices;
-                 render["frames_drawn"] = stats.frames;
-                 return render;
-               }});
+  if (install_fixtures_) install_fixtures_(*world_);
+  AddReportSections();
 
   const std::string scene = options_.scene.empty() ? content::kFirstScene : options_.scene;
   if (!world_->scenes().Find(scene)) {
@@ -113,14 +117,44 @@ int GameApp::Setup() {
 
 void GameApp::InstallServices() {
   auto& services = world_->System<engine::Services>();
-  engine::DesktopDeviceSettings device;
-  device.region = options_.region;
-  device.language = options_.lang;
-  services.SetDevice(std::make_unique<engine::DesktopDevice>(device));
-  auto adverts = std::make_unique<engine::DesktopAdverts>();
-  world_->System<engine::AdvertOverlayView>().Show(*adverts);
+  if (options_.headless) {
+    // The test bench: the device only records, and the web is a phone without a connection.
+    services.SetDevice(std::make_unique<engine::FakeDevice>(
+        engine::WithOverrides(engine::LocaleFromEnvironment(), options_.region, options_.lang)));
+    services.SetWeb(std::make_unique<engine::FakeWeb>(/*offline=*/true));
+  } else {
+    engine::DesktopDeviceSettings device;
+    device.region = options_.region;
+    device.language = options_.lang;
+    services.SetDevice(std::make_unique<engine::DesktopDevice>(device));
+    services.SetWeb(std::make_unique<engine::CurlWeb>());
+  }
+  // The overlay works headless too, so scripts can watch a video and close it by name.
+  auto desktop = std::make_unique<engine::DesktopAdverts>();
+  world_->System<engine::AdvertOverlayView>().Show(*desktop);
+  auto adverts = std::make_unique<engine::CountingAdverts>(std::move(desktop));
+  adverts->Initialize();  // so no request is ever refused for want of it
+  adverts_ = adverts.get();
   services.SetAdverts(std::move(adverts));
-  services.SetWeb(std::make_unique<engine::CurlWeb>());
+}
+
+void GameApp::AddReportSections() {
+  for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});
+  report_.Add({"render", [this](engine::World& w) {
+                 const auto& stats = w.System<engine::RenderSystem>().stats();
+                 nlohmann::json render = frame_stats_.Summary();
+                 render["draw_commands"] = stats.draw_commands;
+                 render["vertices"] = stats.vertices;
+                 render["frames_drawn"] = stats.frames;
+                 return render;
+               }});
+  report_.Add({"prefs", [this](engine::World&) { return PrefsReport(*store_); }});
+  report_.Add({"scene_history",
+               [](engine::World& w) { return SceneHistoryReport(w.System<SceneHistory>()); }});
+  report_.Add({"ui", UiReport});
+  report_.Add({"adverts", [this](engine::World&) { return AdvertsReport(adverts_->counts()); }});
+  report_.Add({"device",
+               [](engine::World& w) { return DeviceReport(w.System<engine::Services>().device()); }});
 }
 
 void GameApp::StepFrame(float real_dt, double backend_seconds) {
@@ -131,8 +165,21 @@ void GameApp::StepFrame(float real_dt, double backend_seconds) {
   frame_stats_.Record(tick - build, build + backend_seconds);
 }
 
+bool GameApp::RunEnds() {
+  const std::string error = world_->System<engine::Input>().scriptError();
+  if (!error.empty()) {
+    std::fprintf(stderr, "fletchmoor: %s\n", error.c_str());
+    script_failed_ = true;
+    return true;
+  }
+  return world_->System<engine::Services>().device().QuitRequested();
+}
+
 int GameApp::RunHeadless() {
-  for (int frame = 0; frame < options_.frames; ++frame) StepFrame(kHeadlessFrame, 0);
+  for (int frame = 0; frame < options_.frames; ++frame) {
+    StepFrame(kHeadlessFrame, 0);
+    if (RunEnds()) break;
+  }
   return Finish();
 }
 
@@ -151,12 +198,13 @@ int GameApp::RunWindowed() {
     const auto draw_started = Clock::now();
     window_->Present(render);
     backend_seconds = SecondsSince(draw_started);
-    if (world_->System<engine::Services>().device().QuitRequested()) break;
+    if (RunEnds()) break;
   }
   return Finish();
 }
 
 int GameApp::Finish() {
+  // The outputs are still written after a failed script: they show what was on screen.
   int status = 0;
   if (!options_.screenshot.empty()) {
     const std::string error = WriteScreenshot(world_->System<engine::RenderSystem>(), options_.screenshot);
@@ -172,7 +220,7 @@ int GameApp::Finish() {
       status = 1;
     }
   }
-  return status;
+  return script_failed_ ? 2 : status;
 }
 
 }  // namespace app

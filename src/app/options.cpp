@@ -49,9 +49,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--region", text_into(o.region)},
       {"--lang", text_into(o.lang)},
       {"--window", [&o](const std::string& v) {
-         return ParseWindow(v, o.window_width, o.window_height)
-                    ? std::string()
-                    : "--window takes WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+         if (!ParseWindow(v, o.window_width, o.window_height)) {
+           return "--window takes WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+         }
+         o.window_given = true;
+         return std::string();
        }},
       {"--seed", [&o](const std::string& v) {
          long n = 0;

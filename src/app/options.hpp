@@ -10,6 +10,7 @@ struct Options {
   std::string scene;           // empty: the game's first scene
   int window_width = 1280;
   int window_height = 720;
+  bool window_given = false;   // --window: headless runs use that screen instead of 1920 x 1080
   bool fullscreen = false;
   std::string data_dir;        // empty: the platform's preference folder
   std::optional<unsigned> seed;

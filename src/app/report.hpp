@@ -18,7 +18,8 @@ struct ReportSection {
 class RunReport {
  public:
   void Add(ReportSection section) { sections_.push_back(std::move(section)); }
-  // The common fields (scene, frames, game time, objects, tags) and every section.
+  // The common fields (scene, frames, game and real time, time scale, objects, tags) and every
+  // section.
   nlohmann::json Build(engine::World& world, const std::string& prefs_path) const;
   // Writes the file; returns an error text, empty on success.
   std::string Write(const std::string& path, engine::World& world, const std::string& prefs_path) const;

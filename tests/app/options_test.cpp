@@ -15,6 +15,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.scene, "level1");
   EXPECT_EQ(o.window_width, 800);
   EXPECT_EQ(o.window_height, 600);
+  EXPECT_TRUE(o.window_given);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.data_dir, "/tmp/x");
   EXPECT_EQ(o.seed, 9u);
@@ -25,6 +26,12 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.report, "r.json");
   EXPECT_EQ(o.region, "RU");
   EXPECT_EQ(o.lang, "ru");
+}
+
+TEST(Options, KnowsWhetherTheWindowSizeWasGiven) {
+  const ParseResult r = ParseOptions({"--headless", "--frames", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_FALSE(r.options.window_given);
 }
 
 struct BadLine {

@@ -5,12 +5,35 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "support/run_program.hpp"
 
 namespace {
 namespace fs = std::filesystem;
+using nlohmann::json;
 using testsupport::RunProgram;
+
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const fs::path& png) {
+  std::ifstream in(png, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+// A save written by a tool, to the table layout the README gives.
+void SeedSave(const fs::path& file, const char* sql) {
+  fs::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
 
 class Program : public ::testing::Test {
  protected:
@@ -100,16 +123,51 @@ TEST_F(Program, HeadlessScreenshotIsAFullHdPngWithTheBattle) {
                              (dir_ / "r.json").string(), "--data-dir", (dir_ / "data").string()});
   ASSERT_EQ(r.status, 0) << r.output;
   ASSERT_TRUE(fs::exists(png));
-  std::ifstream in(png, std::ios::binary);
-  unsigned char header[24];
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  EXPECT_EQ(be32(16), 1920);
-  EXPECT_EQ(be32(20), 1080);
+  EXPECT_EQ(PngSize(png), std::pair(1920, 1080));
   const auto report = ReadReport();
   EXPECT_GT(report["render"]["draw_commands"].get<int>(), 10);
   EXPECT_GT(report["render"]["vertices"].get<int>(), 1000);
   EXPECT_TRUE(report["render"]["simulation_ms"].contains("p99"));
+}
+
+TEST_F(Program, TheWindowFlagSizesTheHeadlessScreen) {
+  const auto png = dir_ / "s.png";
+  const auto r = RunProgram({"--window", "1024x768", "--headless", "--frames", "5", "--screenshot", png.string(),
+                             "--data-dir", (dir_ / "data").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(PngSize(png), std::pair(1024, 768));
+}
+
+TEST_F(Program, TheReportShowsASeededSaveTheScenesOpenedAndWhatThePlatformWasAsked) {
+  SeedSave(dir_ / "data" / "prefs.db", R"(
+      CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, str_value TEXT,
+                         CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;
+      INSERT INTO prefs(key, int_value) VALUES ('money_count', 1234);
+      INSERT INTO prefs(key, str_value) VALUES ('player_name', 'Robin');)");
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "30", "--data-dir",
+                             (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_EQ(report["prefs"]["money_count"], 1234);
+  EXPECT_EQ(report["prefs"]["player_name"], "Robin");
+  EXPECT_EQ(report["scene_history"], json::parse(R"([{"frame": 0, "scene": "level1"}])"));
+  EXPECT_EQ(report["time_scale"], 1.0);
+  for (const char* list : {"panels", "buttons", "texts"}) EXPECT_TRUE(report["ui"][list].is_array()) << list;
+  EXPECT_EQ(report["adverts"], (json{{"interstitials", 0}, {"rewarded_requested", 0}, {"rewarded_completed", 0}}));
+  EXPECT_EQ(report["device"]["opened_urls"], json::array());
+  EXPECT_EQ(report["device"]["clipboard"], "");
+  EXPECT_FALSE(report["device"]["quit_requested"].get<bool>());
+}
+
+TEST_F(Program, ATapOnAButtonNotOnScreenExitsWithStatusTwoNamingTheEntry) {
+  const auto script = dir_ / "tap.json";
+  std::ofstream(script) << R"([{"frame": 1, "key": "back"}, {"frame": 3, "tap": "NoSuchButton"}])";
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "60", "--input", script.string(),
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("entry 1: no visible button \"NoSuchButton\" to tap at frame 3"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(ReadReport()["frames"], 4) << "the run stops after the frame of the failed tap";
 }
 
 TEST_F(Program, AMalformedInputScriptExitsWithStatusTwo) {

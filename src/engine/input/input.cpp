@@ -101,6 +101,14 @@ bool Input::IsPointerOverUi(int finger_id) const {
   return over_ui_query_ && over_ui_query_(finger_id);
 }
 
+TapLookup Input::LookUpTap(std::string_view name) const {
+  if (!tap_lookup_) {
+    Log::Error("input: a tap on '", name, "' but no interface finds controls");
+    return {};
+  }
+  return tap_lookup_(name);
+}
+
 void Input::BeginFrame() {
   // The first Tick is frame 0; the world counts it before its systems begin the frame.
   if (player_) player_->FeedFrame(world_.time().frameCount - 1, *this);

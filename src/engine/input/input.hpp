@@ -14,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -50,6 +52,14 @@ class Input : public WorldSystem {
   // Replays a recorded script from now on, in place of any earlier one.
   void PlayScript(InputScript script) { player_.emplace(std::move(script)); }
   bool scriptFinished() const { return !player_ || player_->finished(); }
+  // Why the script stopped early (a tap on a control that is not on screen); empty while it runs.
+  std::string scriptError() const { return player_ ? player_->error() : std::string(); }
+
+  // Scripted taps name a control; the interface layer says where it is on screen.
+  void SetTapLookup(std::function<TapLookup(std::string_view name)> lookup) {
+    tap_lookup_ = std::move(lookup);
+  }
+  TapLookup LookUpTap(std::string_view name) const;
 
   // The snapshot.
   int touchCount() const { return static_cast<int>(touches_.touches().size()); }
@@ -94,6 +104,7 @@ class Input : public WorldSystem {
   int screen_height_ = kDefaultScreenHeight;
 
   std::function<bool(int)> over_ui_query_;
+  std::function<TapLookup(std::string_view)> tap_lookup_;
   std::unordered_set<int> over_ui_marks_;
 };
 

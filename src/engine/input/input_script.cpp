@@ -13,6 +13,13 @@ struct BadEntry : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+InputScript::Entry EventAt(long frame, const InputEvent& event) {
+  InputScript::Entry entry;
+  entry.frame = frame;
+  entry.event = event;
+  return entry;
+}
+
 void RequireOnlyKeys(const json& entry, std::initializer_list<std::string_view> allowed) {
   for (const auto& [key, value] : entry.items()) {
     bool known = false;
@@ -64,7 +71,7 @@ void ParseFinger(const json& entry, long frame, std::vector<InputScript::Entry>&
     throw BadEntry("unknown phase \"" + phase +
                    "\" (expected began, moved, stationary, ended or cancelled)");
   }
-  out.push_back({frame, event});
+  out.push_back(EventAt(frame, event));
 }
 
 void ParseMouse(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
@@ -76,9 +83,20 @@ void ParseMouse(const json& entry, long frame, std::vector<InputScript::Entry>& 
   press.button = static_cast<int>(button);
   if (entry.contains("x") || entry.contains("y")) {
     press.position = {RequireNumber(entry, "x"), RequireNumber(entry, "y")};
-    out.push_back({frame, {.kind = InputEvent::Kind::kMouseMove, .position = press.position}});
+    out.push_back(EventAt(frame, {.kind = InputEvent::Kind::kMouseMove, .position = press.position}));
   }
-  out.push_back({frame, press});
+  out.push_back(EventAt(frame, press));
+}
+
+void ParseTap(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
+  RequireOnlyKeys(entry, {"frame", "tap"});
+  if (!entry["tap"].is_string() || entry["tap"].get<std::string>().empty()) {
+    throw BadEntry("\"tap\" must be the name of a button");
+  }
+  InputScript::Entry tap;
+  tap.frame = frame;
+  tap.tap = entry["tap"].get<std::string>();
+  out.push_back(std::move(tap));
 }
 
 void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript::Entry>& out) {
@@ -95,15 +113,17 @@ void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript:
     ParseFinger(entry, f, out);
   } else if (entry.contains("mouse")) {
     ParseMouse(entry, f, out);
+  } else if (entry.contains("tap")) {
+    ParseTap(entry, f, out);
   } else if (entry.contains("key")) {
     RequireOnlyKeys(entry, {"frame", "key"});
     if (entry["key"] != "back") throw BadEntry("unknown key name (only \"back\" exists)");
-    out.push_back({f, {.kind = InputEvent::Kind::kBack}});
+    out.push_back(EventAt(f, {.kind = InputEvent::Kind::kBack}));
   } else if (entry.contains("focus")) {
     RequireOnlyKeys(entry, {"frame", "focus"});
-    out.push_back({f, {.kind = InputEvent::Kind::kFocus, .focused = RequireBool(entry, "focus")}});
+    out.push_back(EventAt(f, {.kind = InputEvent::Kind::kFocus, .focused = RequireBool(entry, "focus")}));
   } else {
-    throw BadEntry("needs one of \"finger\", \"mouse\", \"key\" or \"focus\"");
+    throw BadEntry("needs one of \"finger\", \"mouse\", \"tap\", \"key\" or \"focus\"");
   }
 }
 
@@ -117,11 +137,13 @@ InputScript::ParseResult InputScript::Parse(std::string_view json_text) {
   InputScript script;
   long previous_frame = 0;
   for (size_t i = 0; i < root.size(); ++i) {
+    const size_t first = script.entries_.size();
     try {
       ParseEntry(root[i], previous_frame, script.entries_);
     } catch (const BadEntry& e) {
       return {std::nullopt, "input script: entry " + std::to_string(i) + ": " + e.what()};
     }
+    for (size_t e = first; e < script.entries_.size(); ++e) script.entries_[e].index = i;
     previous_frame = root[i]["frame"].get<long>();
   }
   return {std::move(script), ""};

@@ -9,6 +9,9 @@
 //   {"frame": 9, "focus": false}
 //   {"frame": 9, "mouse": 1, "down": true, "x": 10, "y": 20}   0 left, 1 right, 2 middle; x and
 //       y are optional (together) and move the mouse first
+//   {"frame": 9, "tap": "Play"}   finger 0 down at frame 9 and up at frame 10, at the centre of
+//       the visible control of that object name; the interface finds it when frame 9 comes, so
+//       the script itself knows nothing of the game's layout
 //
 // Frames must not decrease; errors name the entry by its index, counting from 0.
 #include <optional>
@@ -25,6 +28,8 @@ class InputScript {
   struct Entry {
     long frame = 0;
     InputEvent event;
+    std::string tap;   // set: a tap on the control of this name, and `event` is unused
+    size_t index = 0;  // of the entry in the script, for error messages
   };
   struct ParseResult;
 

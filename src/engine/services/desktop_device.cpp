@@ -55,7 +55,7 @@ DesktopDevice::~DesktopDevice() {
   ReapFinishedOpeners();
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+void DesktopDevice::PlatformOpenUrl(const std::string& url) {
   const std::string scheme = UrlScheme(url);
   if (std::find(kSafeSchemes.begin(), kSafeSchemes.end(), scheme) == kSafeSchemes.end()) {
     Log::Warn("device: refused to open '", url, "': scheme not allowed");
@@ -78,8 +78,17 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   openers_.push_back(pid);
 }
 
-void DesktopDevice::SetKeepScreenOn(bool keep_on) {
-  keep_screen_on_ = keep_on;
+void DesktopDevice::PlatformSetClipboard(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    Log::Warn("device: no clipboard without video; text not copied");
+    return;
+  }
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    Log::Warn("device: cannot set the clipboard: ", SDL_GetError());
+  }
+}
+
+void DesktopDevice::PlatformSetKeepScreenOn(bool) {
   keep_screen_on_applied_ = false;
   ApplyKeepScreenOn();
 }
@@ -108,7 +117,7 @@ void DesktopDevice::ReapFinishedOpeners() {
 void DesktopDevice::ApplyKeepScreenOn() {
   // Touching the screen saver before video starts would do nothing useful.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  if (keep_screen_on_) {
+  if (KeepScreenOn()) {
     SDL_DisableScreenSaver();
   } else {
     SDL_EnableScreenSaver();

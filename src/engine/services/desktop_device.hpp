@@ -1,6 +1,6 @@
 #pragma once
-// Desktop device: links go to the system opener, there are no other apps to find, and the
-// locale comes from the environment unless the command line names one.
+// Desktop device: links go to the system opener, text to SDL's clipboard, there are no other
+// apps to find, and the locale comes from the environment unless the command line names one.
 #include <sys/types.h>
 
 #include <string>
@@ -24,20 +24,22 @@ class DesktopDevice final : public DeviceService {
   DesktopDevice(const DesktopDevice&) = delete;
   DesktopDevice& operator=(const DesktopDevice&) = delete;
 
-  // Only http, https, mailto and market addresses, without control characters, are opened.
-  void OpenUrl(const std::string& url) override;
   bool IsAppInstalled(const std::string&) override { return false; }
   std::string Region() const override { return locale_.region; }
   std::string Language() const override { return locale_.language; }
-  // Applied at once when SDL video runs, otherwise on the first Update after it starts.
-  void SetKeepScreenOn(bool keep_on) override;
-  void Quit() override { quit_requested_ = true; }
-  bool QuitRequested() const override { return quit_requested_; }
   // Reaps openers that have finished, without waiting for the others.
   void Update(float real_dt) override;
 
   // Opener processes not yet reaped.
   size_t RunningOpeners() const { return openers_.size(); }
+
+ protected:
+  // Only http, https, mailto and market addresses, without control characters, are opened.
+  void PlatformOpenUrl(const std::string& url) override;
+  // Needs SDL video (a window); without it the text stays only in the record.
+  void PlatformSetClipboard(const std::string& text) override;
+  // Applied at once when SDL video runs, otherwise on the first Update after it starts.
+  void PlatformSetKeepScreenOn(bool keep_on) override;
 
  private:
   void ReapFinishedOpeners();
@@ -45,8 +47,6 @@ class DesktopDevice final : public DeviceService {
 
   std::string opener_;
   LocaleParts locale_;
-  bool quit_requested_ = false;
-  bool keep_screen_on_ = false;
   bool keep_screen_on_applied_ = true;
   std::vector<pid_t> openers_;
 };

@@ -11,6 +11,16 @@ void FakeWeb::Get(const std::string& url, WebDone done) {
   pending_.push_back(std::move(done));
 }
 
+void FakeWeb::Update(float) {
+  if (!offline_) return;
+  // Only the requests open now: an answer may ask again, and that one fails next frame.
+  for (size_t open = pending_.size(); open > 0; --open) {
+    WebResponse failed;
+    failed.error = kOfflineError;
+    Respond(std::move(failed));
+  }
+}
+
 bool FakeWeb::Respond(WebResponse response) {
   if (pending_.empty()) {
     Log::Warn("fake web: Respond with no request open");

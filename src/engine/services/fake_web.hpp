@@ -1,5 +1,7 @@
 #pragma once
-// Web for tests: records the addresses asked for; the test answers them in order.
+// Web that never reaches the network: records the addresses asked for. A test answers them in
+// order; an offline one (headless runs) fails each request on the next Update, as a phone with
+// no connection would.
 #include <deque>
 #include <string>
 #include <vector>
@@ -10,8 +12,12 @@ namespace engine {
 
 class FakeWeb final : public WebService {
  public:
+  static constexpr const char* kOfflineError = "offline";
+
+  explicit FakeWeb(bool offline = false) : offline_(offline) {}
+
   void Get(const std::string& url, WebDone done) override;
-  void Update(float) override {}
+  void Update(float real_dt) override;
   size_t PendingCount() const override { return pending_.size(); }
 
   // Answers the oldest open request; false (and a log line) when none is open.
@@ -19,6 +25,7 @@ class FakeWeb final : public WebService {
   const std::vector<std::string>& RequestedUrls() const { return requested_urls_; }
 
  private:
+  bool offline_;
   std::vector<std::string> requested_urls_;
   std::deque<WebDone> pending_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The platform services of a world: adverts, device facilities and the web. Fakes until the
-// program installs the desktop ones, so tests and headless runs never open a browser.
+// program installs its own (desktop ones in a window), so tests never open a browser.
 #include <memory>
 
 #include "engine/core/world_system.hpp"

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
@@ -36,25 +37,26 @@ Text& Label(World& world, GameObject& parent, const char* name, float size, Vec2
 }  // namespace
 
 void AdvertOverlayView::Build() {
-  GameObject& root = world_.CreateObject("AdvertOverlay");
+  GameObject& root = world_.CreateObject(kRoot);
   world_.DontDestroyOnLoad(root);
   root.AddComponent<Canvas>().sortingOrder = kOverlayOrder;
-  GameObject& shade = world_.CreateObject("shade", &root.transform());
+  root.AddComponent<Panel>();
+  GameObject& shade = world_.CreateObject("AdvertShade", &root.transform());
   auto& shade_rect = shade.AddComponent<RectTransform>();
   shade_rect.anchorMin = {0, 0};
   shade_rect.anchorMax = {1, 1};
   shade_rect.sizeDelta = {0, 0};
   shade.AddComponent<Image>().color = Color{0.05f, 0.05f, 0.08f, 0.92f};  // catches every press
-  title_ = &Label(world_, shade, "title", 72, {0, 120}, {1600, 140});
-  countdown_ = &Label(world_, shade, "countdown", 54, {0, -20}, {1200, 100});
-  GameObject& close = world_.CreateObject("close", &shade.transform());
+  title_ = &Label(world_, shade, "AdvertTitle", 72, {0, 120}, {1600, 140});
+  countdown_ = &Label(world_, shade, "AdvertCountdown", 54, {0, -20}, {1200, 100});
+  GameObject& close = world_.CreateObject(kCloseButton, &shade.transform());
   Place(close, {1, 1}, {-130, -110}, {180, 120});
   close.AddComponent<Image>().color = Color::Rgb(200, 60, 50);
   close_ = &close.AddComponent<Button>();
   close_->onClick.Add(this, [this] {
     if (adverts_) adverts_->Close();
   });
-  close_label_ = &Label(world_, close, "label", 48, {0, 0}, {180, 120});
+  close_label_ = &Label(world_, close, "AdvertCloseLabel", 48, {0, 0}, {180, 120});
   root_ = &root;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the desktop advert as an overlay of the game's own interface: a dimmed screen, the
-// advert's title, its countdown and a close button wired back to the advert service.
+// advert's title, its countdown and a close button wired back to the advert service. Its objects
+// carry names of their own, so scripts can tap the close button and reports tell the texts apart.
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/world_system.hpp"
@@ -14,6 +15,9 @@ class Button;
 
 class AdvertOverlayView : public WorldSystem {
  public:
+  static constexpr const char* kRoot = "AdvertOverlay";
+  static constexpr const char* kCloseButton = "AdvertClose";
+
   explicit AdvertOverlayView(World& world) : world_(world) {}
   void Show(DesktopAdverts& adverts) { adverts_ = &adverts; }
 

@@ -12,15 +12,13 @@ namespace engine {
 namespace {
 
 void VisitObject(const GameObject& object, const UiFrame& parent_frame, float alpha,
-                 bool blocks_raycasts, const std::function<void(const Canvas::Node&)>& visit) {
+                 bool blocks_raycasts, const std::function<void(const Canvas::ObjectNode&)>& visit) {
   const UiFrame frame = FrameOf(object, parent_frame);
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     alpha *= group->alpha;
     blocks_raycasts = blocks_raycasts && group->blocksRaycasts;
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->enabled()) visit({*graphic, frame, alpha, blocks_raycasts});
-  }
+  visit({object, frame, alpha, blocks_raycasts});
   for (const Transform* child : object.transform().children()) {
     const GameObject& next = child->gameObject();
     if (!next.activeSelf() || next.GetComponent<Canvas>() != nullptr) continue;
@@ -52,8 +50,16 @@ UiFrame Canvas::RootFrame() const {
   return ScreenFrame(screenSize(), referenceResolution.y);
 }
 
-void Canvas::Visit(const std::function<void(const Node&)>& visit) const {
+void Canvas::VisitObjects(const std::function<void(const ObjectNode&)>& visit) const {
   VisitObject(gameObject(), RootFrame(), 1.0f, true, visit);
+}
+
+void Canvas::Visit(const std::function<void(const Node&)>& visit) const {
+  VisitObjects([&](const ObjectNode& node) {
+    for (Graphic* graphic : node.object.GetComponents<Graphic>()) {
+      if (graphic->enabled()) visit({*graphic, node.frame, node.alpha, node.blocksRaycasts});
+    }
+  });
 }
 
 void Canvas::DrawScreen(RenderContext& context) {

@@ -33,14 +33,23 @@ class Canvas : public Component, public ScreenPass {
   // The top-most graphic that catches presses at a screen point, or null.
   Graphic* Raycast(Vec2 pixel) const;
 
+  struct ObjectNode {
+    const GameObject& object;
+    const UiFrame& frame;
+    float alpha;  // product of the enabled canvas groups on the way down, its own included
+    bool blocksRaycasts;
+  };
+  // Every active object of the subtree, back to front: parents before children, earlier
+  // siblings before later ones. Subtrees with a canvas of their own are left to it.
+  void VisitObjects(const std::function<void(const ObjectNode&)>& visit) const;
+
   struct Node {
     Graphic& graphic;
     const UiFrame& frame;
     float alpha;
     bool blocksRaycasts;
   };
-  // Every enabled graphic of the active subtree, back to front: parents before children, earlier
-  // siblings before later ones. Subtrees with a canvas of their own are left to it.
+  // Every enabled graphic of those objects, in the same order.
   void Visit(const std::function<void(const Node&)>& visit) const;
 };
 

@@ -19,12 +19,17 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
   std::erase(canvases_, &canvas);
 }
 
-Graphic* EventSystem::Raycast(Vec2 pixel) const {
-  // Back to front as drawn (sort order, then registration), so the last one drawn is hit first.
+std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   std::vector<Canvas*> order = canvases_;
   std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
+  return order;
+}
+
+Graphic* EventSystem::Raycast(Vec2 pixel) const {
+  // The last one drawn is hit first.
+  const std::vector<Canvas*> order = CanvasesInDrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (Graphic* hit = (*it)->Raycast(pixel)) return hit;
   }

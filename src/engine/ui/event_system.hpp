@@ -32,6 +32,8 @@ class EventSystem : public WorldSystem {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
+  // The enabled canvases back to front, as they are drawn: by sort order, then as registered.
+  std::vector<Canvas*> CanvasesInDrawOrder() const;
   // The top-most graphic catching presses at a screen point over every enabled canvas, or null.
   Graphic* Raycast(Vec2 pixel) const;
   // The enabled button or toggle a graphic belongs to: its own object's or the nearest parent's.

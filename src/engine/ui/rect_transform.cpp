@@ -37,8 +37,12 @@ bool ResolveFrame(const GameObject& object, UiFrame& out) {
 
 }  // namespace
 
+bool UiFrame::Collapsed() const {
+  return std::fabs(to_pixels.Determinant()) < kCollapsed;
+}
+
 bool UiFrame::ContainsPixel(Vec2 pixel) const {
-  if (std::fabs(to_pixels.Determinant()) < kCollapsed) return false;
+  if (Collapsed()) return false;
   return rect.Contains(to_pixels.Inverse().Apply(pixel));
 }
 

@@ -20,7 +20,9 @@ struct UiFrame {
   Affine2 to_pixels;
   Rect rect;
 
-  // False for a collapsed element (scale 0), which covers nothing.
+  // Scaled to nothing: it covers no pixel and cannot be inverted.
+  bool Collapsed() const;
+  // False for a collapsed element, which covers nothing.
   bool ContainsPixel(Vec2 pixel) const;
   // Bottom-left, top-left, top-right, bottom-right as seen on screen.
   std::array<Vec2, 4> PixelCorners() const;

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_survey.hpp"
 
 namespace engine {
 namespace {
@@ -18,9 +22,30 @@ PointerPhase ToPointerPhase(TouchPhase phase) {
   }
   return PointerPhase::kCanceled;
 }
+
+TapLookup LookUpTap(const EventSystem& events, std::string_view name) {
+  TapLookup lookup;
+  if (const auto found = FindVisibleControl(events, name)) {
+    lookup.centre = found->centre;
+    // Visible is not the same as reachable: a pop-up drawn over the control takes the press.
+    Graphic* hit = events.Raycast(found->centre);
+    if (!hit || EventSystem::ControlOf(*hit) != found->control) {
+      Log::Warn("input script: the tap on '", name, "' lands on '",
+                hit ? hit->gameObject().name : std::string("nothing"), "' drawn over it");
+    }
+    return lookup;
+  }
+  for (const VisibleControl& c : SurveyUi(events).controls) {
+    lookup.visible.push_back(c.control->gameObject().name);
+  }
+  return lookup;
+}
 }  // namespace
 
-UiInputBridge::UiInputBridge(World& world) : world_(world) { world.System<Input>(); }
+UiInputBridge::UiInputBridge(World& world) : world_(world) {
+  world.System<Input>().SetTapLookup(
+      [&world](std::string_view name) { return LookUpTap(world.System<EventSystem>(), name); });
+}
 
 void UiInputBridge::BeginFrame() {
   Input& input = world_.System<Input>();

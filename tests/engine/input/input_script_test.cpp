@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "entry 0: \"mouse\" must be 0, 1 or 2"},
         BadScript{R"([{"frame": 0, "mouse": 1}])", "entry 0: missing \"down\""},
         BadScript{R"([{"frame": 0, "mouse": 1, "down": true, "x": 4}])", "entry 0: missing \"y\""},
+        BadScript{R"([{"frame": 0, "tap": ""}])", "entry 0: \"tap\" must be the name of a button"},
+        BadScript{R"([{"frame": 0, "tap": 7}])", "entry 0: \"tap\" must be the name of a button"},
+        BadScript{R"([{"frame": 0, "tap": "Play", "x": 1}])", "entry 0: unknown key \"x\""},
         BadScript{R"([{"frame": 0}])", "entry 0: needs one of"}));
 
 TEST(InputScript, ReadsEveryKindOfEntry) {
@@ -59,11 +62,12 @@ TEST(InputScript, ReadsEveryKindOfEntry) {
       {"frame": 3, "key": "back"},
       {"frame": 3, "focus": false},
       {"frame": 7, "mouse": 1, "down": true, "x": 4, "y": 5},
-      {"frame": 8, "mouse": 0, "down": false}])");
+      {"frame": 8, "mouse": 0, "down": false},
+      {"frame": 8, "tap": "Play"}])");
   ASSERT_TRUE(result.script) << result.error;
   using Kind = InputEvent::Kind;
   const auto& e = result.script->entries();
-  ASSERT_EQ(e.size(), 6u);  // "stationary" adds nothing; the mouse entry with x, y adds a move
+  ASSERT_EQ(e.size(), 7u);  // "stationary" adds nothing; the mouse entry with x, y adds a move
   EXPECT_EQ(e[0].frame, 0);
   EXPECT_EQ(e[0].event,
             (InputEvent{.kind = Kind::kFingerDown, .finger = 2, .position = {10.5f, 20}}));
@@ -74,6 +78,12 @@ TEST(InputScript, ReadsEveryKindOfEntry) {
   EXPECT_EQ(e[4].event, (InputEvent{.kind = Kind::kMouseDown, .button = 1, .position = {4, 5}}));
   EXPECT_EQ(e[5].event, (InputEvent{.kind = Kind::kMouseUp, .button = 0}));
   EXPECT_EQ(e[5].frame, 8);
+  EXPECT_EQ(e[6].tap, "Play");
+  EXPECT_EQ(e[6].frame, 8);
+  // Entries keep the index they had in the script, for the errors of taps played later.
+  EXPECT_EQ(e[3].index, 4u);
+  EXPECT_EQ(e[4].index, 4u);
+  EXPECT_EQ(e[6].index, 6u);
 }
 
 }  // namespace

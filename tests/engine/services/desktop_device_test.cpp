@@ -113,6 +113,15 @@ TEST_F(DesktopDeviceTest, UnsafeAddressesAreRefused) {
   EXPECT_FALSE(fs::exists(Received()));
 }
 
+TEST_F(DesktopDeviceTest, RecordsWhatItIsAskedRefusedAddressesToo) {
+  DesktopDevice device = Device();
+  device.OpenUrl("file:///etc/passwd");
+  device.OpenUrl("https://example.com/");
+  PumpUntilReaped(device);
+  EXPECT_EQ(device.OpenedUrls(),
+            (std::vector<std::string>{"file:///etc/passwd", "https://example.com/"}));
+}
+
 TEST_F(DesktopDeviceTest, MissingOpenerIsLogged) {
   DesktopDevice device = WithOpener(dir_ / "no-such-opener");
   const int warnings = Log::WarningCount();
@@ -141,6 +150,26 @@ TEST(DesktopDeviceScreen, KeepScreenOnWaitsForVideo) {
   EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the wish made before video applies now";
   device.SetKeepScreenOn(true);
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+TEST(DesktopDeviceClipboard, CopiesThroughSdlOnceVideoRuns) {
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  DesktopDevice device;
+  Log::SetQuiet(true);
+  const int warnings = Log::WarningCount();
+  device.SetClipboard("before video");
+  Log::SetQuiet(false);
+  EXPECT_EQ(Log::WarningCount(), warnings + 1);
+  EXPECT_EQ(device.Clipboard(), "before video") << "recorded all the same";
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  device.SetClipboard("PROMO-42");
+  char* text = SDL_GetClipboardText();
+  EXPECT_STREQ(text, "PROMO-42");
+  SDL_free(text);
+  EXPECT_EQ(device.Clipboard(), "PROMO-42");
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/services/fake_adverts.hpp"
+#include "engine/services/fake_device.hpp"
 #include "engine/services/fake_web.hpp"
 
 namespace engine {
@@ -47,6 +48,46 @@ TEST(FakeWeb, AnswersOldestRequestFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"a:1", "b:"}));
   EXPECT_EQ(web.RequestedUrls(), (std::vector<std::string>{"https://a/", "https://b/"}));
   Log::SetQuiet(false);
+}
+
+TEST(FakeDevice, RecordsEveryRequestAndAnswersFromItsSettings) {
+  FakeDevice device({.region = "RU", .language = "ru"});
+  device.OpenUrl("https://example.com/");
+  device.OpenUrl("market://details?id=com.kesto.Norvane");
+  device.SetClipboard("first");
+  device.SetClipboard("PROMO-42");
+  device.SetKeepScreenOn(true);
+  EXPECT_FALSE(device.QuitRequested());
+  device.Quit();
+
+  EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://example.com/",
+                                                           "market://details?id=com.kesto.Norvane"}));
+  EXPECT_EQ(device.Clipboard(), "PROMO-42");
+  EXPECT_TRUE(device.KeepScreenOn());
+  EXPECT_TRUE(device.QuitRequested());
+  EXPECT_EQ(device.Region(), "RU");
+  EXPECT_EQ(device.Language(), "ru");
+  EXPECT_FALSE(device.IsAppInstalled("com.kesto.Norvane"));
+  device.SetInstalled("com.kesto.Norvane");
+  EXPECT_TRUE(device.IsAppInstalled("com.kesto.Norvane"));
+}
+
+TEST(FakeWeb, OfflineFailsEveryRequestOnTheNextUpdateNeverInsideGet) {
+  FakeWeb web(/*offline=*/true);
+  std::vector<std::string> answers;
+  web.Get("https://a/", [&](WebResponse r) {
+    answers.push_back("a:" + r.error + ":" + std::to_string(r.ok));
+    // Asking again from the answer waits for the next update.
+    web.Get("https://b/", [&](WebResponse again) { answers.push_back("b:" + again.error); });
+  });
+  EXPECT_TRUE(answers.empty());
+  web.Update(1.0f / 60);
+  EXPECT_EQ(answers, std::vector<std::string>{"a:offline:0"});
+  EXPECT_EQ(web.PendingCount(), 1u);
+  web.Update(1.0f / 60);
+  EXPECT_EQ(answers, (std::vector<std::string>{"a:offline:0", "b:offline"}));
+  EXPECT_EQ(web.PendingCount(), 0u);
+  EXPECT_EQ(web.RequestedUrls(), (std::vector<std::string>{"https://a/", "https://b/"}));
 }
 
 }  // namespace

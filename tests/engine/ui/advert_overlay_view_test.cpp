@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/input_script.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/services/desktop_adverts.hpp"
 #include "engine/ui/advert_overlay_view.hpp"
@@ -59,6 +60,18 @@ TEST_F(AdvertOverlay, AWatchedVideoIsCompletedAndTheGamePausedDoesNotStopTheCoun
   adverts.ShowRewardedVideo([&](bool done, std::string) { completed = done; });
   Seconds(5.2f);
   TapClose();
+  ASSERT_TRUE(completed.has_value());
+  EXPECT_TRUE(*completed);
+}
+
+TEST_F(AdvertOverlay, AScriptWatchesAVideoToTheEndAndClosesItByName) {
+  std::optional<bool> completed;
+  adverts.ShowRewardedVideo([&](bool done, std::string) { completed = done; });
+  auto script = InputScript::Parse(R"([{"frame": 300, "tap": "AdvertClose"}])");
+  ASSERT_TRUE(script.script) << script.error;
+  input->PlayScript(std::move(*script.script));
+  Seconds(5.05f);  // frames 0 to 302: the tap lands when 5 s have passed
+  EXPECT_EQ(input->scriptError(), "");
   ASSERT_TRUE(completed.has_value());
   EXPECT_TRUE(*completed);
 }
