@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -105,6 +107,39 @@ TEST_F(Program, WellAimedShotsKillTheFirstEnemy) {
   EXPECT_GE(report["statistics"]["kills_count"].get<int>(), 1);
   EXPECT_EQ(report["statistics"]["arrows_count"], 3);
   EXPECT_FALSE(report["battle"]["isPlayerDead"].get<bool>());
+}
+
+TEST_F(Program, ABattleThatKillsAndDeclinesTheContinueLeavesItsCoinsBestScoreAndTotalsForTheNextRun) {
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "5000", "--seed", "1", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/kill_then_decline.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto first = ReadReport();
+  const auto& prefs = first["prefs"];
+  const int kills = first["statistics"]["kills_count"].get<int>();
+  ASSERT_GE(kills, 1);
+  EXPECT_EQ(first["level"]["score"], kills);
+  EXPECT_GE(first["level"]["coins_earned"].get<int>(), kills);
+  EXPECT_EQ(prefs["money_count"], first["level"]["coins_earned"]);
+  EXPECT_EQ(first["level"]["coins_credited"], first["level"]["coins_earned"]);
+  EXPECT_EQ(prefs["b_qar"].get<int>() + prefs["b_qar_k"].get<int>(), kills);
+  EXPECT_EQ(prefs["total_kills"], kills);
+  EXPECT_EQ(prefs["total_deaths"], 1);
+  EXPECT_EQ(prefs["total_arrows_count"], 3);
+  EXPECT_EQ(prefs["total_money_earned"], prefs["money_count"]);
+  EXPECT_TRUE(first["level"]["new_record"].get<bool>());
+  const auto& panels = first["ui"]["panels"];
+  EXPECT_NE(std::find(panels.begin(), panels.end(), "GameOverPanel"), panels.end()) << panels.dump();
+
+  const auto again = RunProgram({"--headless", "--scene", "level1", "--frames", "3", "--data-dir",
+                                 (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(again.status, 0) << again.output;
+  const auto second = ReadReport();
+  EXPECT_EQ(second["prefs"]["money_count"], prefs["money_count"]);
+  EXPECT_EQ(second["statistics"]["total_kills"], kills);
+  EXPECT_EQ(second["statistics"]["best_score"], kills);
+  EXPECT_EQ(second["level"]["best_score"], kills);
+  EXPECT_EQ(second["level"]["score"], 0);
 }
 
 TEST_F(Program, AnIdlePlayerIsKilledWithinAMinute) {

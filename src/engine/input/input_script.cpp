@@ -89,13 +89,18 @@ void ParseMouse(const json& entry, long frame, std::vector<InputScript::Entry>& 
 }
 
 void ParseTap(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
-  RequireOnlyKeys(entry, {"frame", "tap"});
+  RequireOnlyKeys(entry, {"frame", "tap", "within"});
   if (!entry["tap"].is_string() || entry["tap"].get<std::string>().empty()) {
     throw BadEntry("\"tap\" must be the name of a button");
   }
   InputScript::Entry tap;
   tap.frame = frame;
   tap.tap = entry["tap"].get<std::string>();
+  if (entry.contains("within")) {
+    const std::int64_t within = RequireInteger(entry, "within");
+    if (within < 0 || within > INT32_MAX) throw BadEntry("\"within\" must be a number of frames from 0 to 2147483647");
+    tap.within = static_cast<long>(within);
+  }
   out.push_back(std::move(tap));
 }
 

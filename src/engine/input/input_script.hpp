@@ -29,6 +29,7 @@ class InputScript {
     long frame = 0;
     InputEvent event;
     std::string tap;   // set: a tap on the control of this name, and `event` is unused
+    long within = 0;   // a tap may wait this many frames for its control; later entries wait too
     size_t index = 0;  // of the entry in the script, for error messages
   };
   struct ParseResult;

@@ -29,34 +29,47 @@ void InputScriptPlayer::FeedFrame(long frame, Input& input) {
   });
 
   const auto& entries = script_.entries();
+  const long local = frame - delay_;
   size_t skipped = 0;
   // Entries for frames already gone (the script started late) are dropped, not replayed late.
-  while (next_ < entries.size() && entries[next_].frame < frame) {
+  while (next_ < entries.size() && entries[next_].frame < local) {
     ++next_;
     ++skipped;
   }
   if (skipped > 0) Log::Warn("input script: ", skipped, " entries were for frames already past");
-  while (next_ < entries.size() && entries[next_].frame == frame) {
-    const InputScript::Entry& entry = entries[next_++];
+  while (next_ < entries.size() && entries[next_].frame == local) {
+    const InputScript::Entry& entry = entries[next_];
     if (entry.tap.empty()) {
       input.Push(entry.event);
-    } else if (!Tap(entry, frame, input)) {
+    } else if (const TapResult tapped = Tap(entry, frame, input); tapped != TapResult::kDone) {
       return;
     }
+    ++next_;
   }
 }
 
-bool InputScriptPlayer::Tap(const InputScript::Entry& entry, long frame, Input& input) {
+InputScriptPlayer::TapResult InputScriptPlayer::Tap(const InputScript::Entry& entry, long frame, Input& input) {
   const TapLookup found = input.LookUpTap(entry.tap);
-  if (!found.centre) {
+  // A tap that waits also waits for its control to hold still: a finger on a pop-up still
+  // bouncing in would lift off the spot it pressed.
+  const bool settling = entry.within > 0 && found.centre && found.centre != last_centre_;
+  last_centre_ = found.centre;
+  if (!found.centre || settling) {
+    if (waited_ < entry.within) {
+      ++waited_;
+      ++delay_;
+      return TapResult::kWait;
+    }
     error_ = "input script: entry " + std::to_string(entry.index) + ": no visible button " +
              Quoted(entry.tap) + " to tap at frame " + std::to_string(frame) + "; " +
              VisibleList(found.visible);
-    return false;
+    return TapResult::kFailed;
   }
+  waited_ = 0;
+  last_centre_.reset();
   input.PushFingerDown(kTapFinger, *found.centre);
   lifts_.push_back({frame + 1, *found.centre});
-  return true;
+  return TapResult::kDone;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 //
 // A tap asks the interface (through the input system's tap lookup) where its control is when its
 // frame comes, presses finger 0 there and lifts it one frame later. A control that is not on
-// screen stops the script with an error, which the program turns into a failed run.
+// screen stops the script with an error, which the program turns into a failed run, unless the
+// tap may wait ("within"): then it is tried again each frame, and the rest of the script waits
+// with it, so the frames after it stay relative to the moment the control appeared.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,13 +41,16 @@ class InputScriptPlayer {
     long frame;
     Vec2 position;
   };
-  // False (with the error set) when the control is not there.
-  bool Tap(const InputScript::Entry& entry, long frame, Input& input);
+  enum class TapResult { kDone, kWait, kFailed };
+  TapResult Tap(const InputScript::Entry& entry, long frame, Input& input);
 
   InputScript script_;
   size_t next_ = 0;
   std::vector<Lift> lifts_;
   std::string error_;
+  long delay_ = 0;   // frames the script has waited for taps so far
+  long waited_ = 0;  // frames the current tap has waited
+  std::optional<Vec2> last_centre_;  // where the waiting tap's control was on the frame before
 };
 
 }  // namespace engine

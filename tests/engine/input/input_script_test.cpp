@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 0, "tap": ""}])", "entry 0: \"tap\" must be the name of a button"},
         BadScript{R"([{"frame": 0, "tap": 7}])", "entry 0: \"tap\" must be the name of a button"},
         BadScript{R"([{"frame": 0, "tap": "Play", "x": 1}])", "entry 0: unknown key \"x\""},
+        BadScript{R"([{"frame": 0, "tap": "Play", "within": -1}])",
+                  "entry 0: \"within\" must be a number of frames from 0 to 2147483647"},
         BadScript{R"([{"frame": 0}])", "entry 0: needs one of"}));
 
 TEST(InputScript, ReadsEveryKindOfEntry) {

@@ -62,6 +62,40 @@ TEST(ScriptedTap, PressesTheCentreOfTheNamedButtonAndLiftsOneFrameLater) {
   EXPECT_EQ(scene.input->scriptError(), "");
 }
 
+TEST(ScriptedTap, AWaitingTapPressesWhenItsControlAppearsAndTheRestOfTheScriptWaitsWithIt) {
+  TapScene scene;
+  Button& later = scene.AddButton("NoThanks", {0, 0});
+  later.gameObject().SetActive(false);
+  scene.AddButton("Menu", {-500, 0});
+  scene.Play(R"([{"frame": 1, "tap": "NoThanks", "within": 30}, {"frame": 3, "tap": "Menu"}])");
+
+  scene.Frames(10);
+  EXPECT_TRUE(scene.clicked.empty());
+  EXPECT_EQ(scene.input->scriptError(), "");
+  later.gameObject().SetActive(true);  // shows up at frame 10, holds still at 11: pressed, lifted at 12
+  scene.Frames(2);
+  EXPECT_TRUE(scene.clicked.empty());
+  scene.Frames(1);
+  ASSERT_EQ(scene.clicked.size(), 1u);
+  EXPECT_EQ(scene.clicked[0], &later);
+  scene.Frames(1);  // "Menu" presses two frames after the tap it waited for, not at frame 3
+  EXPECT_EQ(scene.clicked.size(), 1u);
+  scene.Frames(1);
+  EXPECT_EQ(scene.clicked.size(), 2u);
+}
+
+TEST(ScriptedTap, AWaitingTapWhoseControlNeverComesFailsAtTheEndOfItsWait) {
+  TapScene scene;
+  scene.AddButton("Menu", {-500, 0});
+  scene.Play(R"([{"frame": 0, "tap": "NoThanks", "within": 5}])");
+  scene.Frames(5);
+  EXPECT_EQ(scene.input->scriptError(), "");
+  scene.Frames(1);
+  EXPECT_NE(scene.input->scriptError().find("entry 0: no visible button \"NoThanks\" to tap at frame 5"),
+            std::string::npos)
+      << scene.input->scriptError();
+}
+
 TEST(ScriptedTap, PicksTheTopMostOfControlsSharingAName) {
   TapScene scene;
   Button& low = scene.AddButton("Close", {-400, 0});
