@@ -45,8 +45,9 @@ Hud AddHud(engine::World& world, game::ScoreController& score, game::PauseGame& 
   GameObject& score_group = ui::AddElement(world, canvas, "ScoreText", At({0.5f, 1}, {0, -80}, {500, 130}));
   score.score_text_in_game = &ui::AddLabel(world, score_group, "score_text_in_game", ui::Fill(), "0", 110);
   hud.score_group = &score_group;
-  // The best score stays on screen over the end-of-battle canvas, where a new record shows.
-  score.best_score_text = &ui::AddLabel(world, canvas, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}), "", 40,
+  // The best score has a canvas of its own over the end-of-battle canvas, where a new record shows.
+  GameObject& best = ui::AddCanvas(world, "BestScoreCanvas", kPopUpOrder + 1);
+  score.best_score_text = &ui::AddLabel(world, best, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}), "", 40,
                                         engine::TextAnchor::kMiddleCenter, kGold);
 
   GameObject& pause_group = ui::AddElement(world, canvas, "PausePanel", At({0, 1}, {100, -90}, {130, 130}));
@@ -136,8 +137,9 @@ void AddGameOverCanvas(engine::World& world, game::ScoreController& score) {
   GameObject& canvas = Hidden(ui::AddCanvas(world, "GameOverCanvas", kPopUpOrder));
   score.GameOverCanvas = &canvas;
   ui::AddRect(world, canvas, "GameOverShading", ui::Fill(), kShade);
-  GameObject& board = ui::AddPanel(world, canvas, "GameOverPanel", Centre({0, -20}, {1180, 880}), kBoard).gameObject();
-  ui::AddLabel(world, board, "GameOverTitle", At({0.5f, 1}, {0, -80}, {900, 100}), "Battle over", 80);
+  // Low enough that the best score above it stays in view.
+  GameObject& board = ui::AddPanel(world, canvas, "GameOverPanel", Centre({0, -70}, {1180, 820}), kBoard).gameObject();
+  ui::AddLabel(world, board, "GameOverTitle", At({0.5f, 1}, {0, -75}, {900, 100}), "Battle over", 80);
   score.score_text_in_game_over_panel =
       &ui::AddLabel(world, board, "score_text_in_game_over_panel", At({0.5f, 1}, {0, -190}, {900, 110}), "", 96,
                     engine::TextAnchor::kMiddleCenter, kGold);
@@ -146,25 +148,25 @@ void AddGameOverCanvas(engine::World& world, game::ScoreController& score) {
   badge.transform().SetLocalRotation(-12);
   score.new_high_score = &badge;
 
-  GameObject& row = ui::AddElement(world, board, "MiniStatistic", Centre({0, 60}, {1000, 180}));
+  GameObject& row = ui::AddElement(world, board, "MiniStatistic", Centre({0, 40}, {1000, 180}));
   AddStatistic(world, row, "Headshots", "Headshots", -375, score.headshots_count_text);
   AddStatistic(world, row, "Apples", "Apples", -125, score.shot_down_apples_count_text);
   AddStatistic(world, row, "Arrows", "Arrows", 125, score.released_arrows_count_text);
   AddStatistic(world, row, "Accuracy", "Accuracy", 375, score.accuracy_text);
 
-  GameObject& money = ui::AddElement(world, board, "money", Centre({-170, -130}, {360, 110}));
+  GameObject& money = ui::AddElement(world, board, "money", Centre({-170, -140}, {360, 110}));
   ui::AddIcon(world, money, "MoneyIcon", At({0, 0.5f}, {50, 0}, {90, 90}), ui::CoinSprite());
   score.money_count_text = &ui::AddLabel(world, money, "money_count_text", At({0, 0.5f}, {230, 0}, {250, 100}), "0", 72,
                                          engine::TextAnchor::kMiddleLeft, kGold);
   score.money = &money;
-  engine::Button& twice = ui::AddButton(world, board, "DoubleCoins", Centre({220, -130}, {360, 120}), "", [] {
+  engine::Button& twice = ui::AddButton(world, board, "DoubleCoins", Centre({220, -140}, {360, 120}), "", [] {
     if (game::ScoreController* s = game::ScoreController::instance.get()) s->ShowRewardVideoTox2Coin();
   }, {.face = kBlue});
   ui::AddIcon(world, twice.gameObject(), "DoubleCoinsIcon", At({0, 0.5f}, {70, 0}, {70, 70}), ui::PlaySprite());
   ui::AddLabel(world, twice.gameObject(), "DoubleCoinsText", At({0, 0.5f}, {230, 0}, {240, 110}), "x2 coins", 50);
   score.rewarted_button = &twice.gameObject();
 
-  GameObject& ways_on = ui::AddElement(world, board, "continue_button", Centre({0, -320}, {1000, 130}));
+  GameObject& ways_on = ui::AddElement(world, board, "continue_button", Centre({0, -300}, {1000, 130}));
   const auto with_pause = [](void (game::PauseGame::*operation)()) {
     return [operation] {
       if (game::PauseGame* p = game::PauseGame::instance.get()) (p->*operation)();

@@ -19,7 +19,7 @@ constexpr Color kGlyph = Color::Rgb(250, 246, 236);
 constexpr Color kGlyphOff = Color::Rgb(200, 70, 60);
 // Corner radius of boards as a fraction of the unit square: round enough to read as a board,
 // small enough that a stretched wide button keeps straight sides.
-constexpr float kCorner = 0.12f;
+constexpr float kCorner = 0.07f;
 constexpr int kCornerSteps = 5;
 
 std::vector<Vec2> RoundedSquare(float inset) {
