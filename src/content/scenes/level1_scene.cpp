@@ -18,6 +18,7 @@ void BuildLevel1(engine::World& world) {
   AddBoundaries(world);
   AddBackgroundMusic(world);
   AddInventoryLoader(world);
+  AddShellServices(world);
   BattleServices services = AddBattleServices(world);
 
   engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
