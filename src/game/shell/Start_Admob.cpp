@@ -14,22 +14,25 @@ void Start_Admob::Awake() { KeepFirstInstance(*this, Instance); }
 void Start_Admob::Start_TimerRewADS() {
   if (!bool_timerRewardAds) return;
   bool_timerRewardAds = false;
-  StartRoutine("CountDown", CountDown());
+  since_tick_ = 0;
 }
 
-engine::Routine Start_Admob::CountDown() {
-  do {
-    co_await engine::WaitSeconds{kTickSeconds};
-  } while (Tick());
+void Start_Admob::Update() {
+  if (bool_timerRewardAds) return;
+  since_tick_ += time().deltaTime;
+  while (since_tick_ >= kTickSeconds && !bool_timerRewardAds) {
+    since_tick_ -= kTickSeconds;
+    Tick();
+  }
 }
 
-bool Start_Admob::Tick() {
+void Start_Admob::Tick() {
   if (minute <= 0 && seconds <= 0) {
     bool_timerRewardAds = true;
     if (auto* button = Velo_PurchaseButtonController::Instance.get()) button->State_ButtonShowReward();
     minute = kCountdownMinutes;
     seconds = 0;
-    return false;
+    return;
   }
   if (minute > 0 && seconds == 0) {
     --minute;
@@ -38,7 +41,6 @@ bool Start_Admob::Tick() {
     --seconds;
   }
   timerText = "0" + std::to_string(minute) + (seconds > 9 ? ":" : ":0") + std::to_string(seconds);
-  return true;
 }
 
 }  // namespace game

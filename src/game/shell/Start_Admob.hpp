@@ -5,7 +5,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/routine.hpp"
 
 namespace game {
 
@@ -23,15 +22,19 @@ class Start_Admob : public engine::Component {
   int seconds = 0;
 
   void Awake() override;
+  // The ticks come from game time summed frame by frame, so five minutes stay five minutes
+  // whatever the frame rate.
+  void Update() override;
 
   // Starts the countdown unless one is running already.
   void Start_TimerRewADS();
   void Activation_Sound_Backround(bool /*stat*/) {}
 
  private:
-  engine::Routine CountDown();
-  // One second off; false once the countdown has ended.
-  bool Tick();
+  // One second off, or the end of the countdown.
+  void Tick();
+
+  float since_tick_ = 0;
 };
 
 }  // namespace game
