@@ -53,7 +53,7 @@ void BuildConsent(engine::World& world) {
                 WithClick(sound, [consent] { if (consent) consent->YesButton(); }), Look(kPlayColor, 56));
   ui::AddButton(world, board, "No", At({230, -170}, {400, 130}), "No",
                 WithClick(sound, [consent] { if (consent) consent->NoButton(); }), Look(kRefuseColor, 56));
-  ui::AddButton(world, board, "PrivacyPolicy", Anchored({0.5f, 0}, {0, 75}, {420, 80}),
+  ui::AddButton(world, board, "PrivacyPolicy", Anchored({0.5f, 0}, {0, 105}, {420, 80}),
                 "Privacy policy", WithClick(sound, [consent] { if (consent) consent->OpenPrivacePolicy(); }),
                 Look(kBoardColor, 38, engine::Color::Rgb(255, 220, 140)));
 }

@@ -172,9 +172,10 @@ GameObject& AddExitPanel(engine::World& world, GameObject& canvas, Ref<game::But
 
 GameObject& AddCoinsPanel(engine::World& world, GameObject& canvas, Ref<game::ButtonSound> sound) {
   Popup popup = AddPopup(world, canvas, "GotCoinsPanel", {820, 520}, "Free coins!");
-  ui::AddIcon(world, popup.board, "GotCoinsIcon", At({-110, 30}, {140, 140}), ui::CoinSprite());
-  ui::AddLabel(world, popup.board, "GotCoinsAmount", At({90, 30}, {260, 120}), "+100", 96,
-               engine::TextAnchor::kMiddleCenter, kGold);
+  ui::AddIcon(world, popup.board, "GotCoinsIcon", At({-170, 20}, {140, 140}), ui::CoinSprite());
+  ui::AddLabel(world, popup.board, "GotCoinsAmount", At({80, 20}, {300, 120}), "+100", 96,
+               engine::TextAnchor::kMiddleLeft, kGold)
+      .wrap = false;
   ui::AddButton(world, popup.board, "GotCoinsOk", At({0, -160}, {300, 110}), "OK",
                 Closes(sound, popup.panel));
   popup.panel.SetActive(false);
