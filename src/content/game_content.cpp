@@ -3,7 +3,10 @@
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
 #include "content/level_report.hpp"
+#include "content/scenes/consent_scene.hpp"
+#include "content/scenes/init_scene.hpp"
 #include "content/scenes/level1_scene.hpp"
+#include "content/scenes/main_menu_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
@@ -48,6 +51,9 @@ void Install(engine::World& world) {
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
   world.scenes().Register("level1", BuildLevel1);
+  world.scenes().Register(kConsentScene, BuildConsent);
+  world.scenes().Register("InitScene", BuildInitScene);
+  world.scenes().Register("level0", BuildLevel0);
 }
 
 std::vector<ReportSection> ReportSections() {

@@ -10,8 +10,9 @@
 
 namespace content {
 
-// The scene a plain start opens.
-inline constexpr const char* kFirstScene = "level1";
+// The scene a plain start opens: the consent question, which moves on by itself where none is
+// needed.
+inline constexpr const char* kFirstScene = "Consent";
 
 void Install(engine::World& world);
 

@@ -53,7 +53,7 @@ class Program : public ::testing::Test {
 };
 
 TEST_F(Program, HeadlessRunWritesAReportOfTheFramesStepped) {
-  const auto r = RunProgram({"--headless", "--frames", "120", "--data-dir", (dir_ / "data").string(),
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "120", "--data-dir", (dir_ / "data").string(),
                              "--report", (dir_ / "r.json").string(), "--seed", "1"});
   ASSERT_EQ(r.status, 0) << r.output;
   const auto report = ReadReport();
@@ -154,7 +154,7 @@ TEST_F(Program, AnIdlePlayerIsKilledWithinAMinute) {
 
 TEST_F(Program, HeadlessScreenshotIsAFullHdPngWithTheBattle) {
   const auto png = dir_ / "s.png";
-  const auto r = RunProgram({"--headless", "--frames", "60", "--screenshot", png.string(), "--report",
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "60", "--screenshot", png.string(), "--report",
                              (dir_ / "r.json").string(), "--data-dir", (dir_ / "data").string()});
   ASSERT_EQ(r.status, 0) << r.output;
   ASSERT_TRUE(fs::exists(png));

@@ -1,6 +1,7 @@
 #include "content/scenes/battlefield.hpp"
 
 #include "content/art/scenery_art.hpp"
+#include "content/scenes/shell_objects.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/layers.hpp"
@@ -49,13 +50,9 @@ void AddBattleCamera(engine::World& world) {
 }
 
 void AddScenery(engine::World& world) {
+  // The plain sky is what shows with the background picture turned off.
   Scenery(world, "sky", {0, 10, 0}, art::Sky(), 0);
-  Scenery(world, "sun", {-6, 11, 0}, art::Sun(), 1);
-  Scenery(world, "cloud_1", {-17, 9, 0}, art::Cloud(), 2);
-  Scenery(world, "cloud_2", {8, 12.5f, 0}, art::Cloud(), 2);
-  Scenery(world, "cloud_3", {22, 7.5f, 0}, art::Cloud(), 2);
-  Scenery(world, "far_hills", {0, tuning::kFeetY + 2.0f, 0}, art::FarHills(), 3);
-  Scenery(world, "near_hills", {0, tuning::kFeetY + 0.5f, 0}, art::NearHills(), 4);
+  AddBackground(world);
 }
 
 void AddGround(engine::World& world) {

@@ -5,6 +5,7 @@
 namespace content {
 
 void AddBattleCamera(engine::World& world);
+// The plain sky and the chosen background picture.
 void AddScenery(engine::World& world);
 void AddGround(engine::World& world);
 // Trigger walls around the play area that remove whatever leaves it.

@@ -33,6 +33,7 @@ void BuildLevel1(engine::World& world) {
   AddBoundaries(world);
   AddBackgroundMusic(world);
   AddInventoryLoader(world);
+  AddShellServices(world);
   auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
   BattleServices services = AddBattleServices(world);
   controller.Canvas = services.canvas;

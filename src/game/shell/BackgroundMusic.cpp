@@ -3,18 +3,15 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "game/shell/KeepFirstInstance.hpp"
 #include "game/state/GlobalVariables.hpp"
 
 namespace game {
 
 void BackgroundMusic::Awake() {
   // A scene holding a second music object loses it at once; the first keeps playing.
-  if (created && Instance && Instance.get() != this) {
-    world().Destroy(&gameObject());
-  } else {
-    world().DontDestroyOnLoad(gameObject());
+  if (KeepFirstInstance(*this, Instance)) {
     created = true;
-    Instance = this;
     PlayMusic();
   }
   CheckMusic();

@@ -1,0 +1,79 @@
+#include "content/scenes/shell_ui.hpp"
+
+#include <utility>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+
+namespace content {
+namespace {
+constexpr engine::Color kShade{0, 0, 0, 0.55f};
+constexpr engine::Color kShadow = engine::Color::Rgb(40, 26, 16, 0.8f);
+constexpr engine::Vec2 kShadowOffset{5, -6};
+constexpr int kPopupTitleSize = 64;
+}  // namespace
+
+ui::Place At(engine::Vec2 position, engine::Vec2 size) {
+  ui::Place place;
+  place.position = position;
+  place.size = size;
+  return place;
+}
+
+ui::Place Anchored(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+  return Anchored(anchor, position, size, {0.5f, 0.5f});
+}
+
+ui::Place Anchored(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Vec2 pivot) {
+  ui::Place place = At(position, size);
+  place.anchor = anchor;
+  place.pivot = pivot;
+  return place;
+}
+
+ui::Place Inset(engine::Vec2 shrink) {
+  ui::Place place = ui::Fill();
+  place.size = shrink;
+  return place;
+}
+
+ui::ButtonLook Look(engine::Color face, int font_size, engine::Color text) {
+  ui::ButtonLook look;
+  look.face = face;
+  look.font_size = font_size;
+  look.text = text;
+  return look;
+}
+
+Popup AddPopup(engine::World& world, engine::GameObject& canvas, const std::string& name, engine::Vec2 size,
+               const std::string& title) {
+  engine::GameObject& panel = ui::AddPanelGroup(world, canvas, name, ui::Fill());
+  ui::AddRect(world, panel, name + "Shade", ui::Fill(), kShade);
+  engine::GameObject& board = ui::AddBoard(world, panel, name + "Board", At({0, 0}, size), kBoardColor).gameObject();
+  ui::AddLabel(world, board, name + "Title", Anchored({0.5f, 1}, {0, -70}, {size.x - 80, 90}),
+               title, kPopupTitleSize);
+  return {panel, board};
+}
+
+engine::Text& AddTitle(engine::World& world, engine::GameObject& parent, const std::string& name,
+                       const ui::Place& place, const std::string& text, int font_size) {
+  ui::Place shadow = place;
+  shadow.position = place.position + kShadowOffset;
+  ui::AddLabel(world, parent, name + "Shadow", shadow, text, font_size, engine::TextAnchor::kMiddleCenter, kShadow);
+  return ui::AddLabel(world, parent, name, place, text, font_size);
+}
+
+std::function<void()> WithClick(engine::Ref<game::ButtonSound> sound, std::function<void()> action) {
+  return [sound, action = std::move(action)] {
+    if (sound) sound->PlaySound();
+    action();
+  };
+}
+
+game::ButtonSound& AddButtonSound(engine::World& world) {
+  auto& sound = world.CreateObject("ButtonSound").AddComponent<game::ButtonSound>();
+  sound.click_sound = world.System<engine::AudioSystem>().Clip("button_click_sound");
+  return sound;
+}
+
+}  // namespace content

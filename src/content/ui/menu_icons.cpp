@@ -1,0 +1,88 @@
+#include "content/ui/menu_icons.hpp"
+
+#include <cmath>
+
+namespace content::ui {
+namespace {
+using engine::Color;
+using engine::VectorSprite;
+
+constexpr Color kGlyph = Color::Rgb(250, 246, 236);
+constexpr Color kGlyphOff = Color::Rgb(200, 70, 60);
+constexpr Color kGlyphOn = Color::Rgb(120, 200, 90);
+constexpr Color kInk = Color::Rgb(58, 38, 24);
+
+std::shared_ptr<VectorSprite> UnitSprite() {
+  auto sprite = std::make_shared<VectorSprite>();
+  sprite->SetBounds({{0, 0}, {1, 1}});
+  return sprite;
+}
+}  // namespace
+
+std::shared_ptr<const VectorSprite> EnvelopeSprite(bool on) {
+  auto sprite = UnitSprite();
+  sprite->AddPolygon({{0.08f, 0.22f}, {0.92f, 0.22f}, {0.92f, 0.78f}, {0.08f, 0.78f}}, kGlyph);
+  sprite->AddStroke({{0.08f, 0.78f}, {0.5f, 0.44f}, {0.92f, 0.78f}}, 0.05f, kInk);
+  sprite->AddStroke({{0.08f, 0.22f}, {0.4f, 0.52f}}, 0.035f, kInk);
+  sprite->AddStroke({{0.92f, 0.22f}, {0.6f, 0.52f}}, 0.035f, kInk);
+  if (on) {
+    sprite->AddCircle({0.8f, 0.25f}, 0.17f, kGlyphOn);
+    sprite->AddStroke({{0.72f, 0.25f}, {0.78f, 0.19f}, {0.89f, 0.32f}}, 0.05f, kGlyph);
+  } else {
+    sprite->AddStroke({{0.1f, 0.1f}, {0.9f, 0.9f}}, 0.08f, kGlyphOff);
+  }
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> TrajectoryDotsSprite() {
+  auto sprite = UnitSprite();
+  // Dots along a rising and falling arc, larger near the archer.
+  for (int i = 0; i < 7; ++i) {
+    const float t = i / 6.0f;
+    const float x = 0.1f + 0.8f * t;
+    const float y = 0.25f + 0.6f * (1 - (2 * t - 0.7f) * (2 * t - 0.7f) / 1.69f);
+    sprite->AddCircle({x, y}, 0.075f - 0.035f * t, kGlyph);
+  }
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> GuideLineSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddStroke({{0.15f, 0.2f}, {0.85f, 0.8f}}, 0.05f, kGlyph);
+  sprite->AddCircle({0.15f, 0.2f}, 0.09f, kGlyph);
+  sprite->AddCircle({0.85f, 0.8f}, 0.09f, kGlyph);
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> PictureSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddPolygon({{0.06f, 0.16f}, {0.94f, 0.16f}, {0.94f, 0.84f}, {0.06f, 0.84f}}, kGlyph);
+  sprite->AddPolygon({{0.12f, 0.22f}, {0.88f, 0.22f}, {0.88f, 0.78f}, {0.12f, 0.78f}}, Color::Rgb(120, 176, 226));
+  sprite->AddCircle({0.7f, 0.62f}, 0.08f, Color::Rgb(255, 236, 160));
+  sprite->AddPolygon({{0.12f, 0.22f}, {0.12f, 0.4f}, {0.36f, 0.64f}, {0.58f, 0.38f}, {0.7f, 0.48f}, {0.88f, 0.3f},
+                      {0.88f, 0.22f}},
+                     Color::Rgb(92, 150, 72));
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> BowSprite() {
+  auto sprite = UnitSprite();
+  std::vector<engine::Vec2> limb;
+  for (int i = 0; i <= 12; ++i) {
+    const float a = (-70.0f + 140.0f * i / 12) * 3.14159265f / 180.0f;
+    limb.push_back({0.3f + 0.38f * std::cos(a), 0.5f + 0.42f * std::sin(a)});
+  }
+  sprite->AddStroke(limb, 0.07f, kGlyph);
+  sprite->AddStroke({limb.front(), limb.back()}, 0.025f, kGlyph);
+  sprite->AddStroke({{0.18f, 0.5f}, {0.92f, 0.5f}}, 0.035f, kGlyph);
+  sprite->AddPolygon({{0.92f, 0.5f}, {0.8f, 0.58f}, {0.8f, 0.42f}}, kGlyph);
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> CheckSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddStroke({{0.18f, 0.52f}, {0.42f, 0.26f}, {0.84f, 0.78f}}, 0.13f, kGlyph);
+  return sprite;
+}
+
+}  // namespace content::ui
