@@ -42,6 +42,7 @@ void BM_OpenBattle(benchmark::State& state, const char* from) {
     world.Tick(1.0f / 60);
   }
 }
+BENCHMARK_CAPTURE(BM_OpenBattle, from_level0, "level0")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenBattle, from_level1, "level1")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,8 +22,11 @@ constexpr Color kRed = Color::Rgb(190, 62, 50);
 constexpr Color kBlue = Color::Rgb(60, 112, 176);
 constexpr Color kWhite = Color::Rgb(250, 246, 236);
 
-// Canvases stack above the battle's own: controls, the pause menu, then the pop-ups.
+// Canvases stack above the battle's own: controls, the end-of-battle canvas with the best score
+// over it, the pause menu (never open at the same time), then the continue pop-up.
 constexpr int kHudOrder = 1;
+constexpr int kGameOverOrder = 5;
+constexpr int kBestScoreOrder = 6;
 constexpr int kPauseOrder = 10;
 constexpr int kPopUpOrder = 20;
 
@@ -46,7 +49,7 @@ Hud AddHud(engine::World& world, game::ScoreController& score, game::PauseGame& 
   score.score_text_in_game = &ui::AddLabel(world, score_group, "score_text_in_game", ui::Fill(), "0", 110);
   hud.score_group = &score_group;
   // The best score has a canvas of its own over the end-of-battle canvas, where a new record shows.
-  GameObject& best = ui::AddCanvas(world, "BestScoreCanvas", kPopUpOrder + 1);
+  GameObject& best = ui::AddCanvas(world, "BestScoreCanvas", kBestScoreOrder);
   score.best_score_text = &ui::AddLabel(world, best, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}), "", 40,
                                         engine::TextAnchor::kMiddleCenter, kGold);
 
@@ -74,30 +77,33 @@ void AddCoinCounter(engine::World& world, GameObject& controls, const BattleServ
 void AddPauseMenu(engine::World& world, game::PauseGame& pause) {
   GameObject& canvas = ui::AddCanvas(world, "PauseCanvas", kPauseOrder);
   pause.Shading = &Hidden(ui::AddRect(world, canvas, "Shading", ui::Fill(), kShade).gameObject());
-  GameObject& panel = Hidden(ui::AddPanel(world, canvas, "pause_panel", Centre({0, 0}, {760, 800}), kBoard).gameObject());
+  GameObject& panel = Hidden(ui::AddPanel(world, canvas, "pause_panel", Centre({0, 0}, {760, 880}), kBoard).gameObject());
   pause.pause_panel = &panel;
-  ui::AddLabel(world, panel, "PauseTitle", At({0.5f, 1}, {0, -90}, {600, 110}), "Paused", 88);
+  ui::AddLabel(world, panel, "PauseTitle", At({0.5f, 1}, {0, -100}, {600, 110}), "Paused", 88);
 
   const auto with_pause = [](void (game::PauseGame::*operation)()) {
     return [operation] {
       if (game::PauseGame* p = game::PauseGame::instance.get()) (p->*operation)();
     };
   };
-  engine::Button& sound = ui::AddButton(world, panel, "Sound", At({0.5f, 1}, {-120, -250}, {180, 150}), "",
+  engine::Button& sound = ui::AddButton(world, panel, "Sound", At({0.5f, 1}, {-220, -270}, {180, 150}), "",
                                         with_pause(&game::PauseGame::Sound), {.face = kBlue});
   pause.sound_img = &ui::AddIcon(world, sound.gameObject(), "sound_img", Centre({0, 0}, {100, 100}), ui::SpeakerSprite(true));
   pause.sound_on = ui::SpeakerSprite(true);
   pause.sound_off = ui::SpeakerSprite(false);
-  engine::Button& music = ui::AddButton(world, panel, "Music", At({0.5f, 1}, {120, -250}, {180, 150}), "",
+  engine::Button& music = ui::AddButton(world, panel, "Music", At({0.5f, 1}, {0, -270}, {180, 150}), "",
                                         with_pause(&game::PauseGame::Music), {.face = kBlue});
   pause.music_img = &ui::AddIcon(world, music.gameObject(), "music_img", Centre({0, 0}, {100, 100}), ui::NoteSprite(true));
   pause.music_on = ui::NoteSprite(true);
   pause.music_off = ui::NoteSprite(false);
+  engine::Button& background = ui::AddButton(world, panel, "ChangeBackground", At({0.5f, 1}, {220, -270}, {180, 150}), "",
+                                             with_pause(&game::PauseGame::ChangeBackGround), {.face = kBlue});
+  pause.background_text = &ui::AddLabel(world, background.gameObject(), "background_text", ui::Fill(), "", 40);
 
-  ui::AddButton(world, panel, "Resume", Centre({0, -60}, {520, 120}), "Resume", with_pause(&game::PauseGame::Pause));
-  ui::AddButton(world, panel, "PauseRestart", Centre({0, -200}, {520, 110}), "Restart",
+  ui::AddButton(world, panel, "Resume", Centre({0, -40}, {520, 120}), "Resume", with_pause(&game::PauseGame::Pause));
+  ui::AddButton(world, panel, "PauseRestart", Centre({0, -180}, {520, 110}), "Restart",
                 with_pause(&game::PauseGame::Reload), {.face = kBlue, .font_size = 44});
-  ui::AddButton(world, panel, "PauseMenu", Centre({0, -330}, {520, 110}), "Main menu",
+  ui::AddButton(world, panel, "PauseMenu", Centre({0, -310}, {520, 110}), "Main menu",
                 with_pause(&game::PauseGame::Exit), {.face = kRed, .font_size = 44});
 }
 
@@ -134,7 +140,7 @@ void AddStatistic(engine::World& world, GameObject& row, const char* name, const
 }
 
 void AddGameOverCanvas(engine::World& world, game::ScoreController& score) {
-  GameObject& canvas = Hidden(ui::AddCanvas(world, "GameOverCanvas", kPopUpOrder));
+  GameObject& canvas = Hidden(ui::AddCanvas(world, "GameOverCanvas", kGameOverOrder));
   score.GameOverCanvas = &canvas;
   ui::AddRect(world, canvas, "GameOverShading", ui::Fill(), kShade);
   // Low enough that the best score above it stays in view.

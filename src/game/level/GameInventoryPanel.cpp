@@ -32,9 +32,7 @@ void GameInventoryPanel::LoadInventory() {
 int32_t GameInventoryPanel::EarnedCoins() const { return SplitSum(money_count, money_count_offset); }
 
 void GameInventoryPanel::AddCoins(int count) {
-  std::string gain = "+";  // appended: GCC 12's Release build misreads "+" + s as overlap
-  gain += std::to_string(count);
-  FloatingTextController::FloatingMoneyText(world(), gain);
+  FloatingTextController::FloatingMoneyText(world(), "+" + std::to_string(count));
   SetSplit(money_count, money_count_offset, static_cast<int64_t>(EarnedCoins()) + count);
   UpdateInventory();
 }

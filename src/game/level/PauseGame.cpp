@@ -5,7 +5,9 @@
 #include "engine/services/services.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/gear/PlayerWeapons.hpp"
+#include "game/shell/Background.hpp"
 #include "game/shell/BackgroundMusic.hpp"
+#include "game/shell/Status_Scene.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
@@ -53,7 +55,16 @@ void PauseGame::Music() {
   SwitchSetting();
 }
 
-void PauseGame::Reload() { Leave("level1"); }
+void PauseGame::ChangeBackGround() {
+  if (Background* background = Background::instance.get()) background->ChangeBackground();
+  SetBackgroundText();
+}
+
+// Restarting the battle opens a fresh one: the menu is only a Main menu press away.
+void PauseGame::Reload() {
+  if (!GlobalVariables::is_exit_or_reload) Assets::All_Scripts::Status_Scene::Inst.count_load_level1_scene += 1;
+  Leave("level1");
+}
 
 void PauseGame::Exit() { Leave("level0"); }
 

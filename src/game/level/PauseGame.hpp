@@ -35,6 +35,7 @@ class PauseGame : public engine::Component {
   void Pause();
   void Sound();
   void Music();
+  void ChangeBackGround();
   void Reload();
   void Exit();
   void Exit2();

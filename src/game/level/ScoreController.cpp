@@ -117,11 +117,7 @@ void ScoreController::ShowMiniStatistic() {
   const int32_t earned = panel ? panel->EarnedCoins() : 0;
   SetText(money_count_text, std::to_string(earned));
   SetText(double_money_count_text, std::to_string(earned));
-  // Appended rather than concatenated: GCC 12's Release build misreads " " + s + "%" as overlap.
-  std::string accuracy = " ";
-  accuracy += std::to_string(Player_statistics::GetAccuracy());
-  accuracy += "%";
-  SetText(accuracy_text, accuracy);
+  SetText(accuracy_text, " " + std::to_string(Player_statistics::GetAccuracy()) + "%");
   // However often the canvas opens (a decline, then a later death), the battle counts once.
   if (battle_folded_) return;
   battle_folded_ = true;
