@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,13 +39,18 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
+// Reads a script no larger than the parser takes; the size is checked before anything is read.
+std::string ReadScript(const std::string& path, std::string& text) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return "cannot read input script '" + path + "'";
+  if (size > engine::InputScript::kMaxBytes) return engine::InputScript::TooLargeMessage(size);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return "cannot read input script '" + path + "'";
   std::ostringstream buffer;
   buffer << in.rdbuf();
   text = buffer.str();
-  return true;
+  return "";
 }
 }  // namespace
 
@@ -67,8 +73,8 @@ int GameApp::Setup() {
   std::optional<engine::InputScript> script;
   if (!options_.input_script.empty()) {
     std::string text;
-    if (!ReadFile(options_.input_script, text)) {
-      std::fprintf(stderr, "fletchmoor: cannot read input script '%s'\n", options_.input_script.c_str());
+    if (const std::string error = ReadScript(options_.input_script, text); !error.empty()) {
+      std::fprintf(stderr, "fletchmoor: %s\n", error.c_str());
       return 2;
     }
     auto parsed = engine::InputScript::Parse(text);

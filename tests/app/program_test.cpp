@@ -77,6 +77,16 @@ TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
   }
 }
 
+TEST_F(Program, AnOversizedInputScriptIsRefusedBeforeItIsRead) {
+  const fs::path script = dir_ / "huge.json";
+  { std::ofstream(script.string()) << "["; }
+  fs::resize_file(script, 64u << 20);  // sparse: the test writes next to nothing
+  const auto r = RunProgram({"--headless", "--frames", "5", "--scene", "level1", "--input", script.string(),
+                             "--data-dir", (dir_ / "data").string()});
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("is more than the"), std::string::npos) << r.output;
+}
+
 TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "300", "--input",
                              std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/one_shot.json",

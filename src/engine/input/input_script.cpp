@@ -1,6 +1,8 @@
 #include "engine/input/input_script.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -28,17 +30,33 @@ void RequireOnlyKeys(const json& entry, std::initializer_list<std::string_view> 
   }
 }
 
+// Positions must stay finite as the game's floats hold them: 1e39 would reach the physics as
+// infinity.
 float RequireNumber(const json& entry, const char* key) {
   if (!entry.contains(key)) throw BadEntry(std::string("missing \"") + key + "\"");
   if (!entry[key].is_number()) throw BadEntry(std::string("\"") + key + "\" must be a number");
-  return entry[key].get<float>();
+  const float value = entry[key].get<float>();
+  if (!std::isfinite(value)) throw BadEntry(std::string("\"") + key + "\" must be a finite number of pixels");
+  return value;
 }
 
 std::int64_t RequireInteger(const json& entry, const char* key) {
   if (!entry[key].is_number_integer()) {
     throw BadEntry(std::string("\"") + key + "\" must be an integer");
   }
+  // Integers beyond 64 bits come as unsigned or float from the JSON reader and fail above.
+  if (entry[key].is_number_unsigned() && entry[key].get<std::uint64_t>() > INT64_MAX) {
+    throw BadEntry(std::string("\"") + key + "\" is out of range");
+  }
   return entry[key].get<std::int64_t>();
+}
+
+std::int64_t RequireIntegerIn(const json& entry, const char* key, std::int64_t low, std::int64_t high) {
+  const std::int64_t value = RequireInteger(entry, key);
+  if (value < low || value > high) {
+    throw BadEntry(std::string("\"") + key + "\" must be from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  return value;
 }
 
 bool RequireBool(const json& entry, const char* key) {
@@ -51,10 +69,9 @@ bool RequireBool(const json& entry, const char* key) {
 void ParseFinger(const json& entry, long frame, std::vector<InputScript::Entry>& out) {
   RequireOnlyKeys(entry, {"frame", "finger", "phase", "x", "y"});
   InputEvent event;
-  event.finger = RequireInteger(entry, "finger");
-  if (!entry.contains("phase") || !entry["phase"].is_string()) {
-    throw BadEntry("missing \"phase\"");
-  }
+  event.finger = RequireIntegerIn(entry, "finger", 0, InputScript::kMaxFinger);
+  if (!entry.contains("phase")) throw BadEntry("missing \"phase\"");
+  if (!entry["phase"].is_string()) throw BadEntry("\"phase\" must be a string");
   const std::string phase = entry["phase"].get<std::string>();
   event.position = {RequireNumber(entry, "x"), RequireNumber(entry, "y")};
   if (phase == "began") {
@@ -107,8 +124,7 @@ void ParseTap(const json& entry, long frame, std::vector<InputScript::Entry>& ou
 void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript::Entry>& out) {
   if (!entry.is_object()) throw BadEntry("must be an object");
   if (!entry.contains("frame")) throw BadEntry("missing \"frame\"");
-  const std::int64_t frame = RequireInteger(entry, "frame");
-  if (frame < 0) throw BadEntry("\"frame\" must not be negative");
+  const std::int64_t frame = RequireIntegerIn(entry, "frame", 0, INT32_MAX);
   if (frame < previous_frame) {
     throw BadEntry("frame " + std::to_string(frame) + " comes after frame " +
                    std::to_string(previous_frame) + "; frames must not decrease");
@@ -122,6 +138,7 @@ void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript:
     ParseTap(entry, f, out);
   } else if (entry.contains("key")) {
     RequireOnlyKeys(entry, {"frame", "key"});
+    if (!entry["key"].is_string()) throw BadEntry("\"key\" must be a string");
     if (entry["key"] != "back") throw BadEntry("unknown key name (only \"back\" exists)");
     out.push_back(EventAt(f, {.kind = InputEvent::Kind::kBack}));
   } else if (entry.contains("focus")) {
@@ -134,7 +151,13 @@ void ParseEntry(const json& entry, long previous_frame, std::vector<InputScript:
 
 }  // namespace
 
+std::string InputScript::TooLargeMessage(std::uintmax_t bytes) {
+  return "input script: " + std::to_string(bytes) + " bytes is more than the " + std::to_string(kMaxBytes) +
+         " a script may have";
+}
+
 InputScript::ParseResult InputScript::Parse(std::string_view json_text) {
+  if (json_text.size() > kMaxBytes) return {std::nullopt, TooLargeMessage(json_text.size())};
   const json root = json::parse(json_text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) return {std::nullopt, "input script: not valid JSON"};
   if (!root.is_array()) return {std::nullopt, "input script: must be a JSON array of entries"};

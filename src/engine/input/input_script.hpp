@@ -14,6 +14,7 @@
 //       the script itself knows nothing of the game's layout
 //
 // Frames must not decrease; errors name the entry by its index, counting from 0.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ namespace engine {
 
 class InputScript {
  public:
+  // A day of play at sixty events a second fits well within this; larger files are refused
+  // before they are read, since the whole document is held while it is parsed.
+  static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+  // Phones report at most ten fingers.
+  static constexpr std::int64_t kMaxFinger = 9;
   struct Entry {
     long frame = 0;
     InputEvent event;
@@ -35,6 +41,7 @@ class InputScript {
   struct ParseResult;
 
   static ParseResult Parse(std::string_view json_text);
+  static std::string TooLargeMessage(std::uintmax_t bytes);
 
   const std::vector<Entry>& entries() const { return entries_; }
 

@@ -38,6 +38,10 @@ Pose WorldPose(const Transform& t) {
   return {{m.tx, m.ty}, t.rotation()};
 }
 
+bool Finite(const Pose& p) {
+  return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.rotation);
+}
+
 bool Near(Vec2 a, Vec2 b) {
   return std::fabs(a.x - b.x) <= kPoseTolerance && std::fabs(a.y - b.y) <= kPoseTolerance;
 }
@@ -189,8 +193,22 @@ void PhysicsWorld::ChangeSimulated(Rigidbody2D& rb, bool simulated) {
   rb.body_->SetEnabled(simulated);
 }
 
+// Box2D aborts on a non-finite pose; the object keeps the last pose its body had instead.
+bool PhysicsWorld::AcceptPose(Rigidbody2D& rb, Vec2 position, float rotation) {
+  if (Finite(Pose{position, rotation})) return true;
+  if (!rb.reported_non_finite_) {
+    Log::Error("refused a non-finite pose for '", rb.gameObject().name, "'; it keeps its last pose");
+    rb.reported_non_finite_ = true;
+  }
+  Transform& t = rb.transform();
+  t.SetPosition({FromB2(rb.body_->GetPosition()), std::isfinite(t.position().z) ? t.position().z : 0});
+  t.SetRotation(rb.body_->GetAngle() * kRad2Deg);
+  return false;
+}
+
 void PhysicsWorld::PlaceAtTransform(Rigidbody2D& rb) {
   const Pose pose = WorldPose(rb.transform());
+  if (!AcceptPose(rb, pose.position, pose.rotation)) return;
   rb.body_->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
   rb.synced_position_ = pose.position;
   rb.synced_rotation_ = pose.rotation;
@@ -268,6 +286,7 @@ void PhysicsWorld::FollowTransforms(float dt) {
     b2Body* body = rb->body_;
     if (!body->IsEnabled()) continue;
     const Pose pose = WorldPose(rb->transform());
+    if (!AcceptPose(*rb, pose.position, pose.rotation)) continue;
     if (rb->type_ == BodyType::kKinematic) {
       const Vec2 move = pose.position - FromB2(body->GetPosition());
       const float turn = TurnBetween(body->GetAngle() * kRad2Deg, pose.rotation);
@@ -301,6 +320,8 @@ void PhysicsWorld::SyncColliders() {
     // Most colliders sit on their body's own object: one walk up the hierarchy serves both.
     const Pose pose =
         &frame == &own ? Pose{{to_world.tx, to_world.ty}, own.rotation()} : WorldPose(frame);
+    // Never handed to Box2D; a body's own pose is restored above, a bare collider waits.
+    if (!Finite(pose)) continue;
     const Affine2 to_body = Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * to_world;
     if (!Near(to_body, c->shape_matrix_)) {
       RebuildCollider(*c);

@@ -65,6 +65,8 @@ class PhysicsWorld : public WorldSystem {
 
   void BuildFixtures(Collider2D& collider);
   void DropFixtures(Collider2D& collider);
+  // False, and the transform put back on the body, for a pose Box2D must never see.
+  bool AcceptPose(Rigidbody2D& body, Vec2 position, float rotation);
   // Moves a body to its transform's pose, as if it had always been there.
   void PlaceAtTransform(Rigidbody2D& body);
   void FollowTransforms(float dt);

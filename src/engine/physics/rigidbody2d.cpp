@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 
+#include <cmath>
+
 #include <box2d/box2d.h>
 
 #include "engine/core/world.hpp"
@@ -60,7 +62,17 @@ Vec2 Rigidbody2D::velocity() const {
   return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
 }
 
+bool Rigidbody2D::Finite(Vec2 v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+  if (!reported_non_finite_) {
+    Log::Error("refused a non-finite ", what, " for '", gameObject().name, "'");
+    reported_non_finite_ = true;
+  }
+  return false;
+}
+
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  if (!Finite(velocity, "velocity")) return;
   velocity_ = velocity;
   if (body_) body_->SetLinearVelocity(ToB2(velocity));
 }
@@ -70,6 +82,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degrees_per_second) {
+  if (!Finite({degrees_per_second, 0}, "angular velocity")) return;
   angular_velocity_ = degrees_per_second;
   if (body_) body_->SetAngularVelocity(degrees_per_second * kDeg2Rad);
 }
@@ -108,6 +121,7 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
+  if (!Finite(force, "force")) return;
   if (!body_) {
     Log::Warn("Rigidbody2D::AddForce on '", gameObject().name, "', which is not in the world");
     return;
@@ -116,6 +130,7 @@ void Rigidbody2D::AddForce(Vec2 force) {
 }
 
 void Rigidbody2D::AddTorque(float torque) {
+  if (!Finite({torque, 0}, "torque")) return;
   if (!body_) {
     Log::Warn("Rigidbody2D::AddTorque on '", gameObject().name, "', which is not in the world");
     return;

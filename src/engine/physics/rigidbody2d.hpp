@@ -65,6 +65,10 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsWorld;
 
+  // Box2D aborts on non-finite input: such a value is refused and logged once per body.
+  bool Finite(Vec2 v, const char* what);
+  bool reported_non_finite_ = false;
+
   void CreateBody(PhysicsWorld& physics);
   // Keeps velocity and pose in the component so the body can be made again as it was.
   void DestroyBody();

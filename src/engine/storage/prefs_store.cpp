@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -49,6 +50,18 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 // Runs a statement given as constant text; returns the first error or SQLITE_OK.
 int ExecuteSql(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The single text or number a pragma answers, as text; empty when it answers nothing.
+std::string QueryPragma(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::string answer;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (text) answer = text;
+  }
+  sqlite3_finalize(statement);
+  return answer;
 }
 
 // integrity_check answers a single "ok" row on a sound file, else one row per problem.
@@ -122,6 +135,14 @@ int PrefsStore::Connect(const std::string& file) {
   if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA synchronous=FULL");
+  // Some file systems cannot share memory for the write-ahead log; the rollback journal that
+  // SQLite keeps then still commits every write with a full sync, so the save stays safe.
+  if (rc == SQLITE_OK && file != ":memory:" && JournalMode() != "wal") {
+    Log::Warn("save file ", file, " runs without a write-ahead log (journal mode '", JournalMode(), "')");
+  }
+  if (rc == SQLITE_OK && SynchronousLevel() != 2) {
+    Log::Warn("save file ", file, " could not be set to full syncs");
+  }
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, kCreateTable);
   for (int id = 0; id < kStatementCount && rc == SQLITE_OK; ++id) {
     rc = sqlite3_prepare_v3(db_, kStatementSql[id], -1, SQLITE_PREPARE_PERSISTENT, &statements_[id],
@@ -129,6 +150,14 @@ int PrefsStore::Connect(const std::string& file) {
   }
   if (rc != SQLITE_OK) Disconnect();
   return rc;
+}
+
+std::string PrefsStore::JournalMode() {
+  return db_ ? QueryPragma(db_, "PRAGMA journal_mode") : "";
+}
+
+int PrefsStore::SynchronousLevel() {
+  return db_ ? std::atoi(QueryPragma(db_, "PRAGMA synchronous").c_str()) : -1;
 }
 
 void PrefsStore::Disconnect() {

@@ -53,6 +53,10 @@ class PrefsStore {
   const std::string& path() const { return path_; }
   // False once the store has fallen back to memory: nothing written from then on survives.
   bool persistent() const { return persistent_; }
+  // How the file is kept safe: "wal" with synchronous level 2 (FULL) where the file system
+  // allows it.
+  std::string JournalMode();
+  int SynchronousLevel();
 
  private:
   enum StatementId { kSelect, kSetInt, kSetString, kDelete, kDeleteAll, kSelectAll, kStatementCount };

@@ -28,7 +28,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 0, "key": "back"}, 3])", "entry 1: must be an object"},
         BadScript{R"([{"finger": 0, "phase": "began", "x": 1, "y": 1}])",
                   "entry 0: missing \"frame\""},
-        BadScript{R"([{"frame": -1, "key": "back"}])", "entry 0: \"frame\" must not be negative"},
+        BadScript{R"([{"frame": -1, "key": "back"}])", "entry 0: \"frame\" must be from 0 to 2147483647"},
+        BadScript{R"([{"frame": 9223372036854775807, "key": "back"}])", "entry 0: \"frame\" must be from 0 to 2147483647"},
+        BadScript{R"([{"frame": 18446744073709551615, "key": "back"}])", "entry 0: \"frame\" is out of range"},
+        BadScript{R"([{"frame": 0, "finger": -1, "phase": "began", "x": 1, "y": 1}])",
+                  "entry 0: \"finger\" must be from 0 to 9"},
+        BadScript{R"([{"frame": 0, "finger": 10, "phase": "began", "x": 1, "y": 1}])",
+                  "entry 0: \"finger\" must be from 0 to 9"},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": 3, "x": 1, "y": 1}])", "entry 0: \"phase\" must be a string"},
+        BadScript{R"([{"frame": 0, "finger": 0, "phase": "began", "x": 1e39, "y": 1}])",
+                  "entry 0: \"x\" must be a finite number of pixels"},
+        BadScript{R"([{"frame": 0, "mouse": 0, "down": true, "x": 1, "y": -1e39}])",
+                  "entry 0: \"y\" must be a finite number of pixels"},
+        BadScript{R"([{"frame": 0, "key": 1}])", "entry 0: \"key\" must be a string"},
         BadScript{R"([{"frame": 1.5, "key": "back"}])", "entry 0: \"frame\" must be an integer"},
         BadScript{R"([{"frame": 0, "finger": 0, "phase": "lifted", "x": 1, "y": 1}])",
                   "entry 0: unknown phase \"lifted\""},
@@ -56,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 0, "tap": "Play", "within": -1}])",
                   "entry 0: \"within\" must be a number of frames from 0 to 2147483647"},
         BadScript{R"([{"frame": 0}])", "entry 0: needs one of"}));
+
+TEST(InputScript, ATextLargerThanTheCapIsRefusedUnread) {
+  const std::string huge(InputScript::kMaxBytes + 1, ' ');
+  const auto result = InputScript::Parse(huge);
+  EXPECT_FALSE(result.script);
+  EXPECT_NE(result.error.find("is more than the"), std::string::npos) << result.error;
+}
 
 TEST(InputScript, ReadsEveryKindOfEntry) {
   const auto result = InputScript::Parse(R"([

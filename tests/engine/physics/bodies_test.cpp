@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "physics_scene.hpp"
 
@@ -183,6 +187,35 @@ TEST(PhysicsRagdoll, DestroyingABodyUnpinsWhatHungOnIt) {
   EXPECT_FALSE(arm.GetComponent<HingeJoint2D>()->isJoined());
   Steps(world, 10);  // falls freely, without a dangling joint
   EXPECT_LT(arm.transform().position().y, y - 0.2f);
+}
+
+TEST(PhysicsGuard, NonFinitePosesVelocitiesAndForcesNeverReachTheSimulation) {
+  Log::SetQuiet(true);
+  World world;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  GameObject& falling = Place(world, "falling", {0, 5});
+  Rigidbody2D& dynamic = AddBody(falling, BodyType::kDynamic);
+  AddBox(falling, {1, 1});
+  GameObject& carried = Place(world, "carried", {3, 0});
+  AddBody(carried, BodyType::kKinematic);
+  AddBox(carried, {1, 1}, true);
+  Steps(world, 5);
+  const Vec2 before = dynamic.position();
+
+  dynamic.SetVelocity({nan, 0});
+  dynamic.AddForce({inf, 0});
+  dynamic.AddTorque(nan);
+  dynamic.SetPosition({static_cast<float>(1e39), 0});  // a script once sent 1e39, infinity as a float
+  carried.transform().SetPosition({nan, 0, 0});
+  Steps(world, 5);
+
+  EXPECT_TRUE(std::isfinite(dynamic.position().x));
+  EXPECT_NEAR(dynamic.position().x, before.x, 1e-3f);
+  EXPECT_LT(dynamic.position().y, before.y) << "it keeps falling from its last pose";
+  EXPECT_TRUE(std::isfinite(dynamic.velocity().x));
+  EXPECT_FLOAT_EQ(carried.transform().position().x, 3) << "the kinematic body keeps its last pose";
+  Log::SetQuiet(false);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ TEST_F(PrefsStoreTest, ValuesSurviveReopening) {
   EXPECT_EQ(store_->GetString("DateCheckValue"), "638400000000000000");
 }
 
+TEST_F(PrefsStoreTest, TheFileRunsWithAWriteAheadLogAndFullSyncs) {
+  EXPECT_EQ(store_->JournalMode(), "wal");
+  EXPECT_EQ(store_->SynchronousLevel(), 2);
+  Reopen();
+  EXPECT_EQ(store_->JournalMode(), "wal");
+  EXPECT_EQ(store_->SynchronousLevel(), 2) << "set again on every connection";
+}
+
 TEST_F(PrefsStoreTest, MissingKeysGiveTheDefault) {
   EXPECT_FALSE(store_->HasKey("sound"));
   EXPECT_EQ(store_->GetInt("sound"), 0);
