@@ -13,12 +13,11 @@ void FireballController::CollideWithPlayer(engine::Collider2D&) {
   GoOff(transform().position().xy(), transform().rotation());
 }
 
-bool FireballController::GoOff(engine::Vec2 at, float rotation) {
-  if (isStack) return false;
+void FireballController::GoOff(engine::Vec2 at, float rotation) {
+  if (isStack) return;
   isStack = true;
   if (explosion) world().Instantiate(explosion, {at, transform().position().z}, rotation);
   world().Destroy(&gameObject());
-  return true;
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ class FireballController : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void CollideWithPlayer(engine::Collider2D& other);
 
-  // Leaves the blast at `at` and removes the ball; false when the ball has already gone off.
-  bool GoOff(engine::Vec2 at, float rotation);
+  // Leaves the blast at `at` and removes the ball, once: later calls do nothing.
+  void GoOff(engine::Vec2 at, float rotation);
   bool hasGoneOff() const { return isStack; }
 
  private:

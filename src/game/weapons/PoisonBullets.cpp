@@ -15,12 +15,12 @@ constexpr float kPushPerUnit = 300.0f;
 
 void PoisonBullets::Start() {
   tr = &gameObject();
-  world().Destroy(&gameObject(), kLifetime);
-  const engine::Vec3 burst = transform().position();
+  world().Destroy(tr.get(), kLifetime);
+  const engine::Vec3 burst = tr->transform().position();
   for (int i = 0; i < kShells; ++i) {
     pos = {burst.x + engine::Random::Range(-kSpread, kSpread), burst.y + kRise};
     force = (pos - burst.xy()) * kPushPerUnit;
-    engine::GameObject* shell = world().Instantiate(poison_shell, {pos, burst.z}, transform().rotation());
+    engine::GameObject* shell = world().Instantiate(poison_shell, {pos, burst.z}, tr->transform().rotation());
     if (!shell) continue;
     if (auto* body = shell->GetComponent<engine::Rigidbody2D>()) body->AddForce(force);
   }
