@@ -1,10 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "content/game_content.hpp"
+#include "content/templates/arrow_templates.hpp"
+#include "content/templates/enemy_archer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "game/battle/ArrowControllerD.hpp"
+#include "game/battle/E_hp.hpp"
+#include "game/battle/PlayerHPD.hpp"
+#include "game/gear/CurrentWeapon.hpp"
 
 namespace {
 
@@ -24,6 +34,60 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["draw_commands"] = static_cast<double>(world.System<engine::RenderSystem>().stats().draw_commands);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// A crowded battle frame: 20 archers burning, frozen or poisoned in turn (flames, ice looks and
+// poison clouds), with 100 of the player's arrows in flight. Arrows that land are replaced
+// between frames, outside the timing; the statuses are made to last and the player to survive
+// so that the scene stays the same however long the benchmark runs.
+void BM_BattleFrameUnderStatuses(benchmark::State& state) {
+  constexpr int kEnemies = 20, kArrows = 100;
+  engine::Log::SetQuiet(true);
+  engine::PlayerPrefs::Install(nullptr);
+  engine::Random::Seed(1);
+  engine::World world;
+  world.System<engine::RenderSystem>();
+  content::Install(world);
+  world.LoadSceneNow("level1");
+  world.Tick(1.0f / 60);
+  game::CurrentWeapon& tuning = *game::CurrentWeapon::instance;
+  tuning.fire_damage_duration = tuning.freezing_duration = tuning.poison_damage_duration = 1e9f;
+  tuning.fire_damage_per_second = tuning.poison_damage_per_second = 0;
+  world.FindObjectOfType<game::PlayerHPD>()->hp = 1e9f;
+  const engine::ObjectTemplate archer = content::BuildEnemyArcherTemplates().archer;
+  for (int i = 0; i < kEnemies; ++i) {
+    const engine::Vec3 at{-2.0f + 2.0f * (i % 10), i < 10 ? -9.74f : -2.0f, 0};
+    auto* hp = world.Instantiate(archer, at, 0)->GetComponent<game::E_hp>();
+    if (i % 3 == 0) hp->InstantlyBurnEnemy();
+    if (i % 3 == 1) hp->InstantlyFreezeEnemy();
+    if (i % 3 == 2) hp->PoisonEnemy();
+  }
+  const engine::ObjectTemplate arrow = content::ArrowTemplates()[0];
+  std::vector<engine::Ref<game::ArrowControllerD>> arrows;
+  auto top_up = [&] {
+    std::erase_if(arrows, [&](const engine::Ref<game::ArrowControllerD>& a) {
+      if (a && a->isStack) world.Destroy(&a->gameObject());
+      return !a || a->isStack;
+    });
+    while (arrows.size() < kArrows) {
+      // Shots from the player's side at the field, the way real shots fly.
+      engine::GameObject* shot = world.Instantiate(arrow, {-14.0f, -5.0f, 0}, 0);
+      const float angle = engine::Random::Range(10.0f, 60.0f), speed = engine::Random::Range(20.0f, 30.0f);
+      shot->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vec2::FromAngle(angle) * speed);
+      arrows.emplace_back(shot->GetComponent<game::ArrowControllerD>());
+    }
+  };
+  top_up();
+  for (int i = 0; i < 30; ++i) world.Tick(1.0f / 60);  // every effect is under way
+  for (auto _ : state) {
+    state.PauseTiming();
+    top_up();
+    state.ResumeTiming();
+    world.Tick(1.0f / 60);
+  }
+  state.counters["objects"] = static_cast<double>(world.ObjectCount());
+  state.counters["draw_commands"] = static_cast<double>(world.System<engine::RenderSystem>().stats().draw_commands);
+}
+BENCHMARK(BM_BattleFrameUnderStatuses)->Unit(benchmark::kMicrosecond);
 
 // Opening the battle from the scene before it: tearing that scene down, building the battle and
 // its first frame, as a press on Play costs the player.

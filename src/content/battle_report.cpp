@@ -3,8 +3,10 @@
 #include "content/enemy_waves_report.hpp"
 
 #include "game/battle/ArrowControllerD.hpp"
+#include "game/enemies/FireballController.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "game/weapons/Explosion.hpp"
 
 namespace content {
 
@@ -51,11 +53,33 @@ nlohmann::json BattleReport(engine::World& world) {
                            {"stuck", arrow->isStack},
                            {"held_by", holder ? holder->gameObject().name : ""}});
   }
+  // Fireballs fly until they go off; they never stick.
+  for (const auto* ball : world.FindObjectsOfType<game::FireballController>()) {
+    if (ball->gameObject().isDestroying()) continue;
+    flying += 1;
+    const engine::Vec3 at = ball->transform().position();
+    projectiles.push_back({{"tag", ball->gameObject().tag},
+                           {"kind", "fireball"},
+                           {"x", at.x},
+                           {"y", at.y},
+                           {"stuck", false},
+                           {"held_by", ""}});
+  }
   battle["projectiles_in_flight"] = flying;
   battle["projectiles_stuck"] = stuck;
   battle["projectiles"] = projectiles;
   AddEnemyWavesReport(world, battle);
   return battle;
+}
+
+nlohmann::json ExplosionsReport(engine::World&) {
+  using game::Explosion;
+  nlohmann::json counts = nlohmann::json::object();
+  for (int k = 0; k < Explosion::kKindCount; ++k) {
+    const auto kind = static_cast<Explosion::Kind>(k);
+    counts[std::string(Explosion::KindName(kind))] = Explosion::Count(kind);
+  }
+  return counts;
 }
 
 }  // namespace content

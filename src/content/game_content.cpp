@@ -57,7 +57,10 @@ void Install(engine::World& world) {
 }
 
 std::vector<ReportSection> ReportSections() {
-  return {{"statistics", StatisticsReport}, {"battle", BattleReport}, {"level", LevelReport}};
+  return {{"statistics", StatisticsReport},
+          {"battle", BattleReport},
+          {"level", LevelReport},
+          {"explosions", ExplosionsReport}};
 }
 
 }  // namespace content

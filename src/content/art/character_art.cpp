@@ -90,4 +90,8 @@ SpritePtr ArrowHead() {
   return s;
 }
 
+std::vector<SpritePtr> ArcherBody(const Outfit& o) {
+  return {Legs(o), Torso(o), Head(o), UpperArm(o), DrawingForearm(o), BowArm(o), BowForearm(o)};
+}
+
 }  // namespace content::art

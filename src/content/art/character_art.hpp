@@ -2,6 +2,7 @@
 // Body parts of the archers, each drawn in its node's own frame. Arms hang along -y from their
 // shoulder or elbow; heads and torsos face +x.
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/vector_sprite.hpp"
@@ -26,5 +27,9 @@ SpritePtr BowForearm(const Outfit& outfit);    // elbow to the hand, 0.85 long
 SpritePtr Bow();                               // grip at the origin, tips at (-0.4, +-1.38)
 SpritePtr Arrow();                             // centred shaft, head at +x, 2.5 long
 SpritePtr ArrowHead();                         // the blade alone, centred on its node
+
+// The parts whose looks a freeze swaps, in body-look order: legs, torso, head, upper arm,
+// drawing forearm, bow arm, bow forearm.
+std::vector<SpritePtr> ArcherBody(const Outfit& outfit);
 
 }  // namespace content::art

@@ -1,7 +1,9 @@
 #include "content/scenes/battle_services.hpp"
 
 #include "content/templates/aim_tips_templates.hpp"
+#include "content/templates/body_looks.hpp"
 #include "content/templates/effect_templates.hpp"
+#include "content/templates/status_effect_templates.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/battle/AimTips.hpp"
@@ -15,7 +17,15 @@ namespace {
 
 void AddEffects(engine::World& world) {
   auto& effects = world.CreateObject("Effects").AddComponent<game::Effects>();
+  effects.fire = BurningCorpseTemplate();
+  effects.instantly_burn_fire = InstantBurnTemplate();
+  effects.poison_effect = PoisonCloudTemplate();
+  effects.poison_dead = PoisonDeathTemplate();
+  effects.poison_bullets = PoisonBurstTemplate();
   effects.blood_particles = {BloodTemplate(0), BloodTemplate(0), BloodTemplate(2), BloodTemplate(3)};
+  effects.ice_body_sprites = BodyLookTable().ice;
+  effects.body_sprites = BodyLookTable().normal;
+  effects.small_fire = SmallFireTemplate();
   effects.sparks = SparksTemplate();
   effects.wood_chips_1_3 = WoodChipsTemplate(false);
   effects.wood_chips_4_8 = WoodChipsTemplate(true);

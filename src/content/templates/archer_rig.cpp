@@ -108,4 +108,13 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
   return r;
 }
 
+std::vector<engine::SpriteRenderer*> ArcherBodyRenderers(GameObject& root) {
+  std::vector<engine::SpriteRenderer*> parts;
+  for (const char* node : {"legs", "body", "head", "R_arm", "R_arm_part", "L_arm", "L_arm_part"}) {
+    engine::Transform* found = root.transform().FindDeep(node);
+    parts.push_back(found ? found->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr);
+  }
+  return parts;
+}
+
 }  // namespace content

@@ -28,6 +28,10 @@ struct ArcherRig {
 
 ArcherRig BuildArcherRig(RigBuilder& rig, engine::GameObject& root, const ArcherRigStyle& style);
 
+// The rig's renderers of the parts a freeze swaps, in art::ArcherBody's order; found by node
+// name, so the player's template can reach them after the rig is built.
+std::vector<engine::SpriteRenderer*> ArcherBodyRenderers(engine::GameObject& root);
+
 // Hands the rig to a bow-aiming component (the player's or an enemy archer's): both pose the
 // same nodes.
 template <class Aiming>

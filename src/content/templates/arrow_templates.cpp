@@ -4,7 +4,7 @@
 
 #include "content/art/character_art.hpp"
 #include "content/art/palette.hpp"
-#include "content/templates/effect_templates.hpp"
+#include "content/templates/blast_templates.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -27,12 +27,15 @@ constexpr engine::Vec2 kColliderOffset{0.8f, 0};
 constexpr float kBladeX = 1.1f, kTipX = 1.27f, kTailX = -1.2f;
 constexpr int kArrowOrder = 2, kBladeOrder = 3;
 
+constexpr int kExplosive = 4;
+
 struct ArrowLook {
   int damage_type;
   float damage;
   Color trail;
   // A glow of particles following special arrows; none for the ordinary one.
   std::optional<Color> glow;
+  BlastKind blast = BlastKind::plain;  // left where an explosive one strikes
 };
 
 ArrowLook LookForKind(int kind) {
@@ -101,7 +104,7 @@ GameObject& BuildArrow(engine::World& world, const std::string& name, const Arro
   arrow.damage = look.damage;
   arrow.trail = &trail;
   arrow.trail_is_active = true;
-  arrow.explosion = ExplosionTemplate();
+  if (look.damage_type == kExplosive) arrow.explosion = BlastTemplate(look.blast);
   if (look.glow) {
     GameObject& smoke = world.CreateObject("smoke", &root.transform());
     smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder - 1;
@@ -131,12 +134,10 @@ std::vector<engine::ObjectTemplate> ArrowTemplates() {
 }
 
 std::vector<engine::ObjectTemplate> PowerArrowTemplates() {
-  // Power shots hit like special arrows and glow in the colour of their bow.
-  static const Color kBowGlow[6] = {Color::Rgb(255, 230, 120), Color::Rgb(120, 200, 255), Color::Rgb(255, 120, 80),
-                                    Color::Rgb(160, 255, 140), Color::Rgb(230, 140, 255), Color::Rgb(255, 255, 255)};
   std::vector<engine::ObjectTemplate> templates;
   for (int bow = 1; bow <= 6; ++bow) {
-    const ArrowLook look{0, tuning::kSpecialArrowDamage, kBowGlow[bow - 1], kBowGlow[bow - 1]};
+    const PowerShot shot = PowerShotOf(bow);
+    const ArrowLook look{kExplosive, tuning::kSpecialArrowDamage, shot.glow, shot.glow, shot.blast};
     templates.push_back([bow, look](engine::World& w) -> GameObject& {
       return BuildArrow(w, "power_arrow_" + std::to_string(bow), look);
     });

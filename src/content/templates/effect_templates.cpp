@@ -3,45 +3,15 @@
 #include <string>
 
 #include "content/art/palette.hpp"
+#include "content/templates/blast_templates.hpp"
+#include "content/templates/particle_recipes.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/world_text.hpp"
-#include "game/battle/ParticleController.hpp"
 
 namespace content {
-namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::ParticleSettings;
-
-constexpr int kEffectOrder = 9;
-
-ParticleSettings Burst(int count, Color color, engine::FloatRange speed, float spread, float gravity) {
-  ParticleSettings s;
-  s.looping = false;
-  s.duration = 0.1f;
-  s.rateOverTime = 0;
-  s.bursts = {{0, count}};
-  s.startLifetime = {0.4f, 0.8f};
-  s.startSpeed = speed;
-  s.startSize = {0.12f, 0.26f};
-  s.startColor = color;
-  s.gravityModifier = gravity;
-  s.shape.spread = spread;
-  s.simulationSpace = engine::SimulationSpace::kWorld;
-  s.colorOverLifetime.keys = {{0, Color{1, 1, 1, 1}}, {0.7f, Color{1, 1, 1, 0.8f}}, {1, Color{1, 1, 1, 0}}};
-  return s;
-}
-
-// A one-shot effect object that removes itself once its particles are gone.
-engine::ObjectTemplate OneShot(const char* name, ParticleSettings settings) {
-  return [name, settings](engine::World& w) -> GameObject& {
-    GameObject& root = w.CreateObject(name);
-    root.AddComponent<engine::ParticleSystem>(settings).sortingOrder = kEffectOrder;
-    root.AddComponent<game::ParticleController>();
-    return root;
-  };
-}
-}  // namespace
 
 engine::ObjectTemplate BloodTemplate(int kind) {
   const int count = kind == 2 ? 26 : kind == 3 ? 34 : 16;
@@ -61,14 +31,6 @@ engine::ObjectTemplate WoodChipsTemplate(bool big) {
   s.startSize = big ? engine::FloatRange{0.2f, 0.4f} : engine::FloatRange{0.12f, 0.22f};
   s.startRotation = {0, 360};
   return OneShot(big ? "wood_chips_4_8" : "wood_chips_1_3", s);
-}
-
-engine::ObjectTemplate ExplosionTemplate() {
-  ParticleSettings s = Burst(60, Color::Rgb(255, 170, 60), {3.0f, 10.0f}, 360, -0.2f);
-  s.startColor = {Color::Rgb(255, 220, 120), Color::Rgb(220, 70, 30)};
-  s.startSize = {0.4f, 1.0f};
-  s.sizeOverLifetime.keys = {{0, 1}, {1, 2.2f}};
-  return OneShot("explosion", s);
 }
 
 engine::ObjectTemplate AppleBurstTemplate(bool golden) {
@@ -111,9 +73,7 @@ std::vector<engine::ObjectTemplate> HeadshotBannerTemplates() {
 }
 
 engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id) {
-  static const Color kGlow[6] = {Color::Rgb(255, 230, 120), Color::Rgb(120, 200, 255), Color::Rgb(255, 120, 80),
-                                 Color::Rgb(160, 255, 140), Color::Rgb(230, 140, 255), Color::Rgb(255, 255, 255)};
-  const Color color = kGlow[std::clamp(bow_id, 1, 6) - 1];
+  const Color color = PowerShotOf(bow_id).glow;
   return [color](engine::World& w) -> GameObject& {
     ParticleSettings s;
     s.looping = true;

@@ -1,5 +1,5 @@
 #pragma once
-// One-shot effects of the battle (blood, sparks, wood chips, explosions, banners, glows) as
+// One-shot effects of the battle (blood, sparks, wood chips, banners, glows) as
 // object templates, and their registration under the resource paths the game loads.
 #include <vector>
 
@@ -11,7 +11,6 @@ namespace content {
 engine::ObjectTemplate BloodTemplate(int kind);  // 0 body, 2 head, 3 spear wound
 engine::ObjectTemplate SparksTemplate();
 engine::ObjectTemplate WoodChipsTemplate(bool big);
-engine::ObjectTemplate ExplosionTemplate();
 // Juice and peel of a shot apple; the golden one bursts in gold.
 engine::ObjectTemplate AppleBurstTemplate(bool golden);
 // The shimmer of a player who rises again after a continue.

@@ -6,6 +6,7 @@
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/enemy_arrow.hpp"
 #include "content/templates/archer_rig.hpp"
+#include "content/templates/body_looks.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -75,13 +76,6 @@ GameObject& AddApple(RigBuilder& rig, GameObject& head) {
   return apple;
 }
 
-game::E_criticalPoint& AddZone(GameObject& node, game::E_hp& hp, float multiplier) {
-  auto& zone = node.AddComponent<game::E_criticalPoint>();
-  zone.hp = &hp;
-  zone.damage_multiplier = multiplier;
-  return zone;
-}
-
 GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   GameObject& root = world.CreateObject(kind.name);
   RigBuilder rig(world);
@@ -105,10 +99,10 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   const ArcherRig r = BuildArcherRig(
       rig, root,
       {art::EnemyOutfit(), /*faces_left=*/true, "Enemy", "e_arms", engine::Layers::NameToLayer("Enemy"), "EnemyPieces"});
-  AddZone(*r.body, hp, tuning::kEnemyBodyMultiplier);
-  AddZone(*r.head, hp, tuning::kEnemyHeadMultiplier);
-  AddZone(*r.r_arm_part, hp, tuning::kEnemyArmMultiplier);
-  AddZone(*r.l_arm_part, hp, tuning::kEnemyArmMultiplier);
+  rig.HitZone<game::E_criticalPoint>(*r.body, hp, tuning::kEnemyBodyMultiplier);
+  rig.HitZone<game::E_criticalPoint>(*r.head, hp, tuning::kEnemyHeadMultiplier);
+  rig.HitZone<game::E_criticalPoint>(*r.r_arm_part, hp, tuning::kEnemyArmMultiplier);
+  rig.HitZone<game::E_criticalPoint>(*r.l_arm_part, hp, tuning::kEnemyArmMultiplier);
   r.body->AddComponent<game::EnemyDestroyer>().enemy_platform = &enemy_platform;
   r.bowstring->SetPositions({{kStringX, kStringTipY, 0}, {kStringX, kStringMiddleY, 0}, {kStringX, -kStringTipY, 0}});
 
@@ -116,8 +110,7 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   dead.rgd_bodies = {r.body_rgd, r.head_rgd, r.r_arm_rgd, r.l_arm_rgd};
   dead.hinge_joins = {r.neck, r.elbow, r.wrist};
   hp.body_trs = r.body;
-  // In the order the frozen and normal looks are listed by index.
-  hp.body_sprites = {r.legs, r.torso, r.face, r.r_arm_sprite, r.forearm, r.bow_arm, r.bow_forearm};
+  hp.body_sprites = BodySprites(BodyKind::enemy_archer, ArcherBodyRenderers(root));
   if (kind.with_apple) dead.apple = &AddApple(rig, *r.head);
   if (kind.helmet_level > 0) AddHelmet(rig, *r.head, kind.helmet_level, dead);
   root.AddComponent<game::E_bodyDamageEffects>();

@@ -1,5 +1,7 @@
 #include "content/templates/player_health.hpp"
 
+#include "content/templates/archer_rig.hpp"
+#include "content/templates/body_looks.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -38,6 +40,7 @@ void AddPlayerHealth(engine::GameObject& player_root) {
     if (auto* joint = zone.GetComponent<engine::HingeJoint2D>()) dead.hinge_joins.emplace_back(joint);
     if (std::string_view(zone_kind.name) == "body") hp.body_trs = &zone;
   }
+  hp.body_sprites = BodySprites(BodyKind::player_archer, ArcherBodyRenderers(player_root));
 }
 
 }  // namespace content

@@ -37,6 +37,14 @@ class RigBuilder {
     shape(collider);
     return collider;
   }
+  // The zone component on a hit zone's node: it scales a hit by the zone and feeds `hp`.
+  template <class Zone, class Health>
+  static Zone& HitZone(engine::GameObject& node, Health& hp, float damage_multiplier) {
+    auto& zone = node.AddComponent<Zone>();
+    zone.hp = &hp;
+    zone.damage_multiplier = damage_multiplier;
+    return zone;
+  }
   static int LoosePiecesLayer();
   engine::HingeJoint2D& Hinge(engine::GameObject& node, engine::GameObject& connected, engine::Vec2 anchor,
                               bool enabled);

@@ -164,11 +164,12 @@ void ArrowControllerD::ImpactWithHelmet(const RaycastHit2D& hit) {
   auto* helmet = hit.collider->gameObject().GetComponentInParent<HelmetController>();
   const bool players_helmet = helmet && helmet->is_on_player;
   if (players_helmet && gameObject().CompareTag("Arrow")) return;
-  SpawnExplotion(hit.point);
-  if (gameObject().isDestroying()) return;
-  Stack();
   const Vec2 v = Velocity();
+  SpawnExplotion(hit.point);
+  const bool exploded = gameObject().isDestroying();
+  if (!exploded) Stack();
   if (helmet) helmet->TakeHit(hit.point, v.x);
+  if (exploded) return;  // the blast took the arrow; the helmet still felt the strike
   engine::Ref<engine::Rigidbody2D> helmet_body(hit.collider->attachedRigidbody());
   StartRoutine("TransferArrowImpact", TransferArrowImpactToHelmet(helmet_body, v * kImpactTransfer));
   if (rgb) {

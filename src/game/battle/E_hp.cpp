@@ -180,7 +180,8 @@ void E_hp::FreezeEnemy() {
 }
 
 void E_hp::InstantlyFreezeEnemy() {
-  if (isFrozen()) return;
+  // A corpse stays a corpse: an ice blast over the dead would otherwise hand them health.
+  if (isDead || isFrozen()) return;
   hp = kFrozenHp;
   FreezeEnemy();
 }

@@ -158,7 +158,7 @@ void PlayerHPD::TakeDamageFromFire(float damage) {
 }
 
 void PlayerHPD::InstantlyFreezeEnemy() {
-  if (isFrozen()) return;
+  if (isDead || isFrozen()) return;  // no health back for a dead archer
   hp = kFrozenHp;
   FreezeEnemy();
 }

@@ -12,6 +12,7 @@ void Black_hole::Awake() { world().Destroy(&gameObject(), kLifetime); }
 
 void Black_hole::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.CompareTag("Player") || other.CompareTag("p_arms")) return;
+  if (other.CompareTag("Ground") || !other.attachedRigidbody()) return;
   world().Destroy(&other.gameObject());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A short-lived hole that swallows whatever enters it, except the player.
+// A short-lived hole that swallows whatever loose thing enters it, except the player. The ground,
+// the platforms and the fixed scenery (colliders without a body) are never swallowed.
 #include "engine/core/component.hpp"
 
 namespace game {

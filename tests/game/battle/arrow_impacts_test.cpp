@@ -98,6 +98,43 @@ TEST(ArrowOwnHelmet, ThePlayersArrowIsNotStoppedByThePlayersHelmet) {
   EXPECT_FALSE(arrow.isStack);
 }
 
+struct HelmetCase {
+  const char* name;
+  int damage_type;
+  bool arrow_left;  // an explosive arrow vanishes in its blast
+  bool blast;
+};
+
+void PrintTo(const HelmetCase& c, std::ostream* os) { *os << c.name; }
+
+class ArrowOnHelmet : public ::testing::TestWithParam<HelmetCase> {};
+
+TEST_P(ArrowOnHelmet, EveryStrikeCountsAgainstAnEnemysHelmet) {
+  const HelmetCase& c = GetParam();
+  BattleFixture f;
+  ArrowControllerD& arrow = f.Arrow({0, 0}, "Arrow", c.damage_type);
+  arrow.explosion = [](engine::World& w) -> engine::GameObject& { return w.CreateObject("blast"); };
+  auto& hat = f.Box("helmet", "helmet", {0.6f, 0}, {0.2f, 2}, true);
+  auto& helmet = hat.gameObject().AddComponent<HelmetController>();
+  helmet.helmet_hp = 2;
+  f.Run(1);
+  engine::Ref<engine::GameObject> arrow_object(&arrow.gameObject());
+  arrow.OnTriggerEnter2D(hat);
+  f.Run(1);
+  EXPECT_EQ(helmet.helmet_hp, 1);
+  EXPECT_EQ(static_cast<bool>(arrow_object), c.arrow_left);
+  engine::GameObject* blast = f.world.Find("blast");
+  ASSERT_EQ(blast != nullptr, c.blast);
+  if (blast) {
+    EXPECT_NEAR(blast->transform().position().x, 0.5f, 1e-3f);  // at the helmet's face
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArrowOnHelmet,
+                         ::testing::Values(HelmetCase{"ordinary_arrow_bounces_off", 0, true, false},
+                                           HelmetCase{"explosive_arrow_bursts_on_it", 4, false, true}),
+                         [](const ::testing::TestParamInfo<HelmetCase>& info) { return std::string(info.param.name); });
+
 TEST(ArrowInPlatform, GoesWhenThePlatformItStuckInGoes) {
   BattleFixture f;
   ArrowControllerD& arrow = f.Arrow({0, 0});

@@ -1,0 +1,15 @@
+#pragma once
+// What burning, poison and their aftermath look like on the battlefield: the templates the
+// battle's Effects service creates on bodies and shields.
+#include "engine/core/resources.hpp"
+
+namespace content {
+
+engine::ObjectTemplate BurningCorpseTemplate();  // a body that died burning
+engine::ObjectTemplate InstantBurnTemplate();    // an enemy set alight by a fire blast
+engine::ObjectTemplate PoisonCloudTemplate();    // hangs on a poisoned body until the poison ends
+engine::ObjectTemplate PoisonDeathTemplate();    // the gas a poisoned corpse gives off
+engine::ObjectTemplate PoisonBurstTemplate();    // the fountain of poison shells from that corpse
+engine::ObjectTemplate SmallFireTemplate();      // a burning piece of shield
+
+}  // namespace content
