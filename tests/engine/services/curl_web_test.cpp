@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
-#include "engine/services/loopback_http_server.hpp"
+#include "support/loopback_http_server.hpp"
 
 namespace engine {
 namespace {
 
-using testing::LoopbackHttpServer;
+using testsupport::LoopbackHttpServer;
 
 // Generous: a request that never answers must fail on its own timeout long before this.
 constexpr auto kGiveUp = std::chrono::seconds(10);
