@@ -1,6 +1,7 @@
 #pragma once
 // A one-thread HTTP server on 127.0.0.1 for web tests: every connection gets the same fixed
-// bytes, or, when silent, nothing at all until the server stops.
+// bytes, or, when silent, nothing at all until the server stops. It counts the connections it
+// accepted, so a test can tell that nothing reached it.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -25,6 +26,7 @@ class LoopbackHttpServer {
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   std::string Url(const std::string& path = "/") const;
+  int Connections() const { return connections_; }
 
   static std::string Response(int status, const std::string& body);
 
@@ -35,6 +37,7 @@ class LoopbackHttpServer {
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
   std::thread thread_;
 };
 
@@ -86,6 +89,7 @@ inline void LoopbackHttpServer::Serve() {
     if (!loopback_detail::Readable(listener_)) continue;
     const int client = accept(listener_, nullptr, nullptr);
     if (client < 0) continue;
+    ++connections_;
     if (!response_) {
       held.push_back(client);
       continue;
