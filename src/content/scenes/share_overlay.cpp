@@ -23,22 +23,26 @@ game::My_NativeShare& AddShareOverlay(engine::World& world) {
   share.notice_seconds = tuning::kShareNoticeSeconds;
 
   // A ribbon along the bottom: the game's name and where to find it.
-  GameObject& watermark = ui::AddRect(world, canvas, "Watermark", Anchored({0.5f, 0}, {0, 60}, {4000, 120}), kRibbon)
-                              .gameObject();
+  GameObject& watermark =
+      ui::AddRect(world, canvas, "Watermark", Anchored({0.5f, 0}, {0, 60}, {4000, 120}), kRibbon)
+          .gameObject();
   watermark.GetComponent<engine::Image>()->raycastTarget = false;
-  ui::AddLabel(world, watermark, "WatermarkTitle", Anchored({0.5f, 0.5f}, {-330, 0}, {560, 100}), "Fletchmoor 2", 64,
-               engine::TextAnchor::kMiddleRight, kGold)
+  ui::AddLabel(world, watermark, "WatermarkTitle", Anchored({0.5f, 0.5f}, {-330, 0}, {560, 100}),
+               "Fletchmoor 2", 64, engine::TextAnchor::kMiddleRight, kGold)
       .raycastTarget = false;
-  engine::Text& link = ui::AddLabel(world, watermark, "WatermarkLink", Anchored({0.5f, 0.5f}, {30, 0}, {900, 100}, {0, 0.5f}),
+  engine::Text& link = ui::AddLabel(world, watermark, "WatermarkLink",
+                                    Anchored({0.5f, 0.5f}, {30, 0}, {900, 100}, {0, 0.5f}),
                                     kShortStoreUrl, 44, engine::TextAnchor::kMiddleLeft);
   link.raycastTarget = false;
   link.wrap = false;
   watermark.SetActive(false);
   share.watermark = &watermark;
 
-  engine::Image& notice = ui::AddBoard(world, canvas, "ShareNotice", Anchored({0.5f, 1}, {0, -250}, {1100, 180}), kRibbon);
+  engine::Image& notice = ui::AddBoard(world, canvas, "ShareNotice",
+                                       Anchored({0.5f, 1}, {0, -250}, {1100, 180}), kRibbon);
   notice.raycastTarget = false;
-  engine::Text& text = ui::AddLabel(world, notice.gameObject(), "ShareNoticeText", Inset({-60, -30}), "", 46);
+  engine::Text& text =
+      ui::AddLabel(world, notice.gameObject(), "ShareNoticeText", Inset({-60, -30}), "", 46);
   text.raycastTarget = false;
   share.notice_text = &text;
   notice.gameObject().SetActive(false);

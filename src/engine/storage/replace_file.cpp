@@ -31,12 +31,15 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string partial = path + kPartialSuffix;
   // O_NOFOLLOW: a link planted under the partial name is not written through.
-  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  const int fd =
+      open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
   if (fd < 0) return Failed("cannot create", partial);
   const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
   std::string error = written ? std::string() : Failed("cannot write", partial);
   if (close(fd) != 0 && error.empty()) error = Failed("cannot close", partial);
-  if (error.empty() && std::rename(partial.c_str(), path.c_str()) != 0) error = Failed("cannot replace", path);
+  if (error.empty() && std::rename(partial.c_str(), path.c_str()) != 0) {
+    error = Failed("cannot replace", path);
+  }
   if (!error.empty()) {
     unlink(partial.c_str());
     return error;

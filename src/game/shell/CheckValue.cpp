@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -82,9 +81,10 @@ void CheckValue::Awake() {
   if (PlayerPrefs::HasKey(kDateKey)) {
     // An unreadable date, or one further ahead than a fetch ever sets (the clock was turned
     // back, or the save edited), means the copy's age is unknown: fetch now.
-    if (ParseDate(PlayerPrefs::GetString(kDateKey), temp)) {
-      const int64_t left = temp - Now();
-      timeLeft = left <= kFetchEverySeconds ? left : 0;
+    const int64_t now = Now();
+    if (ParseDate(PlayerPrefs::GetString(kDateKey), temp) && temp > now &&
+        temp <= now + kFetchEverySeconds) {
+      timeLeft = temp - now;
     }
   }
   if (instance && instance.get() != this) {
@@ -107,9 +107,10 @@ engine::Routine CheckValue::ConnectToDataBase(bool permit) {
   while (true) {
     answer_.reset();
     engine::Ref<CheckValue> self = this;
-    world().System<engine::Services>().web().Get(UrlJson, limits, [self](engine::WebResponse response) {
+    auto answer = [self](engine::WebResponse response) {
       if (CheckValue* check = self.get()) check->answer_ = std::move(response);
-    });
+    };
+    world().System<engine::Services>().web().Get(UrlJson, limits, std::move(answer));
     while (!answer_) co_await engine::NextFrame{};
     if (TakeDocument(*answer_)) co_return;
     co_await engine::WaitSeconds{kRetrySeconds};
@@ -130,7 +131,8 @@ bool CheckValue::TakeDocument(const engine::WebResponse& response) {
     return false;
   }
   if (response.body.size() > max_document_bytes) {
-    Log::Warn("switches: the document is over ", max_document_bytes, " bytes; again in ", kRetrySeconds, " s");
+    Log::Warn("switches: the document is over ", max_document_bytes, " bytes; again in ",
+              kRetrySeconds, " s");
     return false;
   }
   if (!Processjson(response.body)) {

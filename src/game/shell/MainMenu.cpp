@@ -12,7 +12,9 @@ constexpr const char* kConsentKey = "visiblToggleAdMob";
 }  // namespace
 
 void MainMenu::StartVisible_toggle_AdMob() {
-  if (PlayerPrefs::HasKey(kConsentKey)) Status_Scene::Inst.SetAcces_GDPR(PlayerPrefs::GetInt(kConsentKey) == 0);
+  if (PlayerPrefs::HasKey(kConsentKey)) {
+    Status_Scene::Inst.SetAcces_GDPR(PlayerPrefs::GetInt(kConsentKey) == 0);
+  }
 }
 
 void MainMenu::OpenPrivacyPreferences() {
@@ -27,6 +29,8 @@ void MainMenu::SubmitButton() {
   Status_Scene::Inst.SetAcces_GDPR(personalised);
 }
 
-void MainMenu::OpenPrivacePolicy() { world().System<engine::Services>().device().OpenUrl(privacy_policy_url); }
+void MainMenu::OpenPrivacePolicy() {
+  world().System<engine::Services>().device().OpenUrl(privacy_policy_url);
+}
 
 }  // namespace game

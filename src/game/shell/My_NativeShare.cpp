@@ -13,20 +13,28 @@
 namespace game {
 namespace {
 // Languages that get the Russian message.
-bool ReadsRussian(const std::string& language) { return language == "ru" || language == "uk" || language == "be"; }
+bool ReadsRussian(const std::string& language) {
+  return language == "ru" || language == "uk" || language == "be";
+}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 }  // namespace
 
-std::string My_NativeShare::ComposeMessage(int32_t best_score, const std::string& language, const std::string& link) {
+std::string My_NativeShare::ComposeMessage(int32_t best_score, const std::string& language,
+                                           const std::string& link) {
   const std::string b = std::to_string(best_score);
   if (ReadsRussian(language)) {
-    if (best_score <= 0) return "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play \n" + link + " \n#Fletchmoor2";
+    if (best_score <= 0) {
+      return "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play \n" + link +
+             " \n#Fletchmoor2";
+    }
     return "Fletchmoor 2 – отличная игра!\nМой рекорд " + b + "! \n" + link + " \n#Fletchmoor2";
   }
-  if (best_score <= 0) return "Fletchmoor 2 - a great game.\nYou can find it in Google Play \n" + link;
+  if (best_score <= 0) {
+    return "Fletchmoor 2 - a great game.\nYou can find it in Google Play \n" + link;
+  }
   return "My record in game #Fletchmoor2 is " + b + " \nTry to beat it! \n" + link;
 }
 

@@ -29,7 +29,8 @@ class My_NativeShare : public engine::Component {
   void ShareScreenshotWithText();
 
   // The message for a best score and a system language ("ru").
-  static std::string ComposeMessage(int32_t best_score, const std::string& language, const std::string& link);
+  static std::string ComposeMessage(int32_t best_score, const std::string& language,
+                                    const std::string& link);
 
  private:
   engine::Routine SaveScreenshot();

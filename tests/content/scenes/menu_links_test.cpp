@@ -54,7 +54,9 @@ struct SisterCase {
   std::vector<std::string> shown;
   std::map<std::string, int> keys_after;  // -1: not stored
 };
-void PrintTo(const SisterCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SisterCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SisterApps : public MenuLinks, public ::testing::WithParamInterface<SisterCase> {};
 
@@ -66,7 +68,8 @@ TEST_P(SisterApps, ShowTheFirstAppNotYetDoneAndCountInstalledOnesWithoutCoins) {
   game.Open("level0");
   game.Frames(2);
   EXPECT_EQ(SisterAppsShown(), c.shown);
-  for (const auto& [key, value] : c.keys_after) EXPECT_EQ(ShellScene::Stored(key.c_str()), value) << key;
+  for (const auto& [key, value] : c.keys_after)
+    EXPECT_EQ(ShellScene::Stored(key.c_str()), value) << key;
   EXPECT_EQ(game::PlayerInventory::money_count, 0) << "an installed app pays nothing";
   EXPECT_EQ(game.device->OpenedUrls(), std::vector<std::string>{});
 }
@@ -100,7 +103,8 @@ TEST_F(MenuLinks, VisitingASisterAppPaysOnceAndTheNextMenuOffersTheNextApp) {
   EXPECT_EQ(ShellScene::Stored("Norvane"), 1);
   EXPECT_EQ(ShellScene::Stored("money_count"), 999);
   EXPECT_EQ(game.TextOf("MoneyCount"), "999") << "the balance shows the reward at once";
-  EXPECT_EQ(SisterAppsShown(), std::vector<std::string>{}) << "the next button waits for the next visit";
+  EXPECT_EQ(SisterAppsShown(), std::vector<std::string>{})
+      << "the next button waits for the next visit";
 
   game.Restart();
   game.Open("level0");
@@ -156,7 +160,9 @@ struct PrivacyCase {
   int stored;  // "visiblToggleAdMob"; -1: never answered
   bool switch_on;
 };
-void PrintTo(const PrivacyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PrivacyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PrivacySwitch : public MenuLinks, public ::testing::WithParamInterface<PrivacyCase> {};
 
@@ -166,11 +172,13 @@ TEST_P(PrivacySwitch, ShowsTheStoredChoiceWhenThePopUpOpens) {
   OpenMenu();
   game.Tap("Privacy");
   ASSERT_TRUE(game.Shown("Privacy_preferences"));
-  EXPECT_EQ(game.world->Find("PersonalisedAds")->GetComponent<engine::Toggle>()->isOn(), c.switch_on);
+  EXPECT_EQ(game.world->Find("PersonalisedAds")->GetComponent<engine::Toggle>()->isOn(),
+            c.switch_on);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PrivacySwitch,
-                         ::testing::Values(PrivacyCase{"NeverAsked", -1, true}, PrivacyCase{"Allowed", 0, true},
+                         ::testing::Values(PrivacyCase{"NeverAsked", -1, true},
+                                           PrivacyCase{"Allowed", 0, true},
                                            PrivacyCase{"Refused", 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -220,8 +228,9 @@ TEST_F(MenuLinks, ShareCopiesTheRecordAndSavesThePictureWithTheWatermarkThenSays
   engine::PlayerPrefs::SetInts({{"b_qar", 40}, {"b_qar_k", 2}});
   OpenMenu();
   game.Tap("Share");
-  EXPECT_EQ(game.device->Clipboard(),
-            std::string("My record in game #Fletchmoor2 is 42 \nTry to beat it! \n") + kShortStoreUrl);
+  EXPECT_EQ(
+      game.device->Clipboard(),
+      std::string("My record in game #Fletchmoor2 is 42 \nTry to beat it! \n") + kShortStoreUrl);
   const fs::path picture = fs::path(game.run.prefs.dir()) / tuning::kShareScreenshotFile;
   ASSERT_TRUE(fs::exists(picture));
   // Bottom centre, between the two bottom buttons: the ribbon, not the ground.
@@ -229,7 +238,8 @@ TEST_F(MenuLinks, ShareCopiesTheRecordAndSavesThePictureWithTheWatermarkThenSays
   EXPECT_LT(static_cast<int>(ribbon.r), 70);
   EXPECT_LT(static_cast<int>(ribbon.g), 60);
   EXPECT_FALSE(game.Shown("Watermark")) << "gone once the picture is taken";
-  EXPECT_EQ(game.TextOf("ShareNoticeText"), "Copied to the clipboard\nPicture saved: Fletchmoor2-share.png");
+  EXPECT_EQ(game.TextOf("ShareNoticeText"),
+            "Copied to the clipboard\nPicture saved: Fletchmoor2-share.png");
   game.Seconds(tuning::kShareNoticeSeconds + 0.1f);
   EXPECT_FALSE(game.Shown("ShareNotice"));
 }

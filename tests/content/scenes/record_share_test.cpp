@@ -27,7 +27,8 @@ TEST_F(LevelTest, ANewRecordSlidesTheShareButtonInAfterASecondAndItSharesTheReco
   score().share_right->GetComponent<engine::Button>()->onClick.Raise();
   Frames(1);
   EXPECT_EQ(world.System<engine::Services>().device().Clipboard(),
-            std::string("My record in game #Fletchmoor2 is 3 \nTry to beat it! \n") + content::kShortStoreUrl);
+            std::string("My record in game #Fletchmoor2 is 3 \nTry to beat it! \n") +
+                content::kShortStoreUrl);
 }
 
 TEST_F(LevelTest, NoRecordLeavesTheShareButtonOutOfView) {

@@ -1,10 +1,9 @@
 // The remote switch document against a real web service and a loopback server.
-#include "game/shell/CheckValue.hpp"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/services/curl_web.hpp"
 #include "engine/storage/temp_dir.hpp"
+#include "game/shell/CheckValue.hpp"
 #include "shell_fixture.hpp"
 #include "support/loopback_http_server.hpp"
 
@@ -56,7 +56,7 @@ class CountingWeb final : public engine::WebService {
 };
 
 enum class Address { kNone, kLoopback, kLoopbackWithoutTestPass, kClosedPort };
-enum class Date { kNone, kStale, kFresh, kFuture, kUnreadable };
+enum class Date { kNone, kStale, kFresh, kFuture, kUnreadable, kEarliest };
 
 struct DocumentCase {
   const char* name;
@@ -69,7 +69,9 @@ struct DocumentCase {
   std::array<bool, 4> switches;
   bool retries;  // one more request 60 s later
 };
-void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DocumentCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const std::string kGood = LoopbackHttpServer::Response(200, kGoodDocument);
 constexpr std::array<bool, 4> kNone{false, false, false, false};
@@ -124,8 +126,12 @@ TEST_P(RemoteSwitches, FetchAtMostDailyAndKeepOnlyAGoodDocument) {
   }
   const std::string copy = CheckValue::LocalCopyPath();
   if (c.old_copy) WriteBytes(copy, kOldCopy);
-  const std::string dates[] = {"", std::to_string(Now() - 10), std::to_string(Now() + kDay / 2),
-                               std::to_string(Now() + 3 * kDay), "soon"};
+  const std::string dates[] = {"",
+                               std::to_string(Now() - 10),
+                               std::to_string(Now() + kDay / 2),
+                               std::to_string(Now() + 3 * kDay),
+                               "soon",
+                               std::to_string(INT64_MIN)};
   const std::string seeded_date = dates[static_cast<int>(c.date)];
   if (c.date != Date::kNone) PlayerPrefs::SetString("DateCheckValue", seeded_date);
 
@@ -133,12 +139,13 @@ TEST_P(RemoteSwitches, FetchAtMostDailyAndKeepOnlyAGoodDocument) {
   Settle();
 
   EXPECT_EQ(web_->requests, c.requests);
-  EXPECT_EQ((std::array{CheckValue::pressButton1, CheckValue::pressButton2, CheckValue::pressButton3,
-                        CheckValue::pressButton4}),
+  EXPECT_EQ((std::array{CheckValue::pressButton1, CheckValue::pressButton2,
+                        CheckValue::pressButton3, CheckValue::pressButton4}),
             c.switches);
   if (c.stored) {
     EXPECT_EQ(ReadBytes(copy), kGoodDocument);
-    EXPECT_NEAR(std::stod(PlayerPrefs::GetString("DateCheckValue")), static_cast<double>(Now() + kDay), 5);
+    EXPECT_NEAR(std::stod(PlayerPrefs::GetString("DateCheckValue")),
+                static_cast<double>(Now() + kDay), 5);
   } else {
     EXPECT_EQ(ReadBytes(copy), c.old_copy ? kOldCopy : "");
     EXPECT_EQ(fs::exists(copy), c.old_copy);
@@ -152,7 +159,8 @@ TEST_P(RemoteSwitches, FetchAtMostDailyAndKeepOnlyAGoodDocument) {
   GameSeconds(2);
   EXPECT_EQ(web_->requests, c.requests + (c.retries ? 1 : 0));
   if (server) {
-    EXPECT_EQ(server->Connections(), web_->requests) << "every request reached the server, and no other";
+    EXPECT_EQ(server->Connections(), web_->requests)
+        << "every request reached the server, and no other";
   }
 }
 
@@ -160,26 +168,35 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, RemoteSwitches,
     ::testing::Values(
         DocumentCase{"NoAddress", Address::kNone, "", Date::kNone, false, 0, false, kNone, false},
-        DocumentCase{"GoodDocument", Address::kLoopback, kGood, Date::kNone, false, 1, true, kFromGood, false},
-        DocumentCase{"WithinTheDayTheKeptCopyIsRead", Address::kLoopback, kGood, Date::kFresh, true, 0, false,
-                     kFromOld, false},
-        DocumentCase{"StaleDate", Address::kLoopback, kGood, Date::kStale, true, 1, true, kFromGood, false},
-        DocumentCase{"DateMoreThanADayAhead", Address::kLoopback, kGood, Date::kFuture, true, 1, true, kFromGood,
+        DocumentCase{"GoodDocument", Address::kLoopback, kGood, Date::kNone, false, 1, true,
+                     kFromGood, false},
+        DocumentCase{"WithinTheDayTheKeptCopyIsRead", Address::kLoopback, kGood, Date::kFresh, true,
+                     0, false, kFromOld, false},
+        DocumentCase{"StaleDate", Address::kLoopback, kGood, Date::kStale, true, 1, true, kFromGood,
                      false},
-        DocumentCase{"UnreadableDate", Address::kLoopback, kGood, Date::kUnreadable, true, 1, true, kFromGood, false},
+        DocumentCase{"DateMoreThanADayAhead", Address::kLoopback, kGood, Date::kFuture, true, 1,
+                     true, kFromGood, false},
+        DocumentCase{"UnreadableDate", Address::kLoopback, kGood, Date::kUnreadable, true, 1, true,
+                     kFromGood, false},
+        DocumentCase{"EarliestDate", Address::kLoopback, kGood, Date::kEarliest, true, 1, true,
+                     kFromGood, false},
         DocumentCase{"Oversized", Address::kLoopback,
-                     LoopbackHttpServer::Response(200, kGoodDocument + std::string(4096, ' ')), Date::kStale, true, 1,
-                     false, kNone, true},
-        DocumentCase{"NotHttps", Address::kLoopbackWithoutTestPass, kGood, Date::kNone, false, 0, false, kNone,
-                     false},
-        DocumentCase{"Malformed", Address::kLoopback, LoopbackHttpServer::Response(200, R"({"fields":[{)"),
+                     LoopbackHttpServer::Response(200, kGoodDocument + std::string(4096, ' ')),
                      Date::kStale, true, 1, false, kNone, true},
-        DocumentCase{"SwitchNotABoolean", Address::kLoopback,
-                     LoopbackHttpServer::Response(200, R"({"fields":[{"SendLogPressButton1":"yes"}]})"), Date::kStale,
-                     true, 1, false, kNone, true},
-        DocumentCase{"ServerError", Address::kLoopback, LoopbackHttpServer::Response(500, kGoodDocument), Date::kNone,
-                     false, 1, false, kNone, true},
-        DocumentCase{"ServerDown", Address::kClosedPort, "", Date::kNone, false, 1, false, kNone, true}),
+        DocumentCase{"NotHttps", Address::kLoopbackWithoutTestPass, kGood, Date::kNone, false, 0,
+                     false, kNone, false},
+        DocumentCase{"Malformed", Address::kLoopback,
+                     LoopbackHttpServer::Response(200, R"({"fields":[{)"), Date::kStale, true, 1,
+                     false, kNone, true},
+        DocumentCase{
+            "SwitchNotABoolean", Address::kLoopback,
+            LoopbackHttpServer::Response(200, R"({"fields":[{"SendLogPressButton1":"yes"}]})"),
+            Date::kStale, true, 1, false, kNone, true},
+        DocumentCase{"ServerError", Address::kLoopback,
+                     LoopbackHttpServer::Response(500, kGoodDocument), Date::kNone, false, 1, false,
+                     kNone, true},
+        DocumentCase{"ServerDown", Address::kClosedPort, "", Date::kNone, false, 1, false, kNone,
+                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ProcessCase {
@@ -188,31 +205,43 @@ struct ProcessCase {
   bool taken;
   std::array<bool, 4> switches;  // after the earlier document (switches 1 and 4 on)
 };
-void PrintTo(const ProcessCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ProcessCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SwitchDocument : public ::testing::TestWithParam<ProcessCase> {};
 
 TEST_P(SwitchDocument, IsTakenWholeOrNotAtAll) {
   testing::ShellWorld shell;
   CheckValue& check = shell.Add<CheckValue>("CheckValue");
-  ASSERT_TRUE(check.Processjson(R"({"fields":[{"SendLogPressButton1":true,"SendLogPressButton4":true}]})"));
+  ASSERT_TRUE(
+      check.Processjson(R"({"fields":[{"SendLogPressButton1":true,"SendLogPressButton4":true}]})"));
   const ProcessCase& c = GetParam();
   EXPECT_EQ(check.Processjson(c.json), c.taken);
-  EXPECT_EQ((std::array{CheckValue::pressButton1, CheckValue::pressButton2, CheckValue::pressButton3,
-                        CheckValue::pressButton4}),
+  EXPECT_EQ((std::array{CheckValue::pressButton1, CheckValue::pressButton2,
+                        CheckValue::pressButton3, CheckValue::pressButton4}),
             c.switches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, SwitchDocument,
     ::testing::Values(
-        ProcessCase{"MissingMembersAreOff", R"({"fields":[{"SendLogPressButton2":true}]})", true,
+        ProcessCase{"MissingMembersAreOff",
+                    R"({"fields":[{"SendLogPressButton2":true}]})",
+                    true,
                     {false, true, false, false}},
         ProcessCase{"NoFieldsKeepsTheList", R"({"other":1})", true, {true, false, false, true}},
-        ProcessCase{"EmptyListKeepsTheSwitches", R"({"fields":[]})", true, {true, false, false, true}},
-        ProcessCase{"NotAnObject", R"([{"SendLogPressButton2":true}])", false, {true, false, false, true}},
-        ProcessCase{"FieldsNotAList", R"({"fields":{"SendLogPressButton2":true}})", false, {true, false, false, true}},
-        ProcessCase{"OneBadElementSpoilsAll", R"({"fields":[{"SendLogPressButton2":true},3]})", false,
+        ProcessCase{
+            "EmptyListKeepsTheSwitches", R"({"fields":[]})", true, {true, false, false, true}},
+        ProcessCase{
+            "NotAnObject", R"([{"SendLogPressButton2":true}])", false, {true, false, false, true}},
+        ProcessCase{"FieldsNotAList",
+                    R"({"fields":{"SendLogPressButton2":true}})",
+                    false,
+                    {true, false, false, true}},
+        ProcessCase{"OneBadElementSpoilsAll",
+                    R"({"fields":[{"SendLogPressButton2":true},3]})",
+                    false,
                     {true, false, false, true}},
         ProcessCase{"NotJson", "SendLogPressButton2=true", false, {true, false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });

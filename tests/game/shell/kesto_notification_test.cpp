@@ -21,7 +21,8 @@ TEST(Kesto_Notification, PicksOneOfTheThreeRemindersOnItsFirstFrame) {
     picked.insert(notification._message);
   }
   EXPECT_EQ(picked, (std::set<std::string>{"Enemies are attacking! There is almost no hope!",
-                                           "Come and earn some coins...", "The battle is coming, near. You need ..."}));
+                                           "Come and earn some coins...",
+                                           "The battle is coming, near. You need ..."}));
 }
 
 }  // namespace

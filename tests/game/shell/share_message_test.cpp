@@ -13,7 +13,9 @@ struct MessageCase {
   const char* language;
   const char* message;
 };
-void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const MessageCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ShareMessage : public ::testing::TestWithParam<MessageCase> {};
 
@@ -25,22 +27,30 @@ TEST_P(ShareMessage, TellsTheRecordInThePlayersLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShareMessage,
     ::testing::Values(
-        MessageCase{"EnglishRecord", 42, "en",
-                    "My record in game #Fletchmoor2 is 42 \nTry to beat it! \nhttps://example.com/fm2"},
+        MessageCase{
+            "EnglishRecord", 42, "en",
+            "My record in game #Fletchmoor2 is 42 \nTry to beat it! \nhttps://example.com/fm2"},
         MessageCase{"EnglishNoRecord", 0, "en",
-                    "Fletchmoor 2 - a great game.\nYou can find it in Google Play \nhttps://example.com/fm2"},
-        MessageCase{"UnknownLanguageIsEnglish", 7, "",
-                    "My record in game #Fletchmoor2 is 7 \nTry to beat it! \nhttps://example.com/fm2"},
+                    "Fletchmoor 2 - a great game.\nYou can find it in Google Play "
+                    "\nhttps://example.com/fm2"},
+        MessageCase{
+            "UnknownLanguageIsEnglish", 7, "",
+            "My record in game #Fletchmoor2 is 7 \nTry to beat it! \nhttps://example.com/fm2"},
         MessageCase{"GermanIsEnglish", -3, "de",
-                    "Fletchmoor 2 - a great game.\nYou can find it in Google Play \nhttps://example.com/fm2"},
+                    "Fletchmoor 2 - a great game.\nYou can find it in Google Play "
+                    "\nhttps://example.com/fm2"},
         MessageCase{"RussianRecord", 1250, "ru",
-                    "Fletchmoor 2 – отличная игра!\nМой рекорд 1250! \nhttps://example.com/fm2 \n#Fletchmoor2"},
+                    "Fletchmoor 2 – отличная игра!\nМой рекорд 1250! \nhttps://example.com/fm2 "
+                    "\n#Fletchmoor2"},
         MessageCase{"RussianNoRecord", 0, "ru",
-                    "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play \nhttps://example.com/fm2 \n#Fletchmoor2"},
+                    "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play "
+                    "\nhttps://example.com/fm2 \n#Fletchmoor2"},
         MessageCase{"UkrainianReadsRussian", 5, "uk",
-                    "Fletchmoor 2 – отличная игра!\nМой рекорд 5! \nhttps://example.com/fm2 \n#Fletchmoor2"},
+                    "Fletchmoor 2 – отличная игра!\nМой рекорд 5! \nhttps://example.com/fm2 "
+                    "\n#Fletchmoor2"},
         MessageCase{"BelarusianReadsRussian", 0, "be",
-                    "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play \nhttps://example.com/fm2 \n#Fletchmoor2"}),
+                    "Fletchmoor 2 – отличная игра!\nЕе можно найти в Google Play "
+                    "\nhttps://example.com/fm2 \n#Fletchmoor2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
