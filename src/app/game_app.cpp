@@ -8,7 +8,6 @@
 
 #include "app/report_sections.hpp"
 #include "app/scene_history.hpp"
-#include "app/screenshot.hpp"
 #include "app/sdl_window.hpp"
 #include "content/game_content.hpp"
 #include "engine/audio/audio_device_factory.hpp"
@@ -19,6 +18,7 @@
 #include "engine/ui/advert_overlay_view.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
 #include "engine/scene/render_system.hpp"
+#include "engine/scene/screenshot.hpp"
 #include "engine/services/curl_web.hpp"
 #include "engine/services/desktop_adverts.hpp"
 #include "engine/services/desktop_device.hpp"
@@ -108,7 +108,7 @@ int GameApp::Setup() {
   InstallServices();  // after the bridge: the advert overlay reads the presses it routed
   world_->System<SceneHistory>();  // before the first scene loads
   if (script) input.PlayScript(std::move(*script));
-  content::Install(*world_);
+  content::Install(*world_, {.switches_url = options_.switches_url});
   if (install_fixtures_) install_fixtures_(*world_);
   AddReportSections();
 
@@ -213,7 +213,7 @@ int GameApp::Finish() {
   // The outputs are still written after a failed script: they show what was on screen.
   int status = 0;
   if (!options_.screenshot.empty()) {
-    const std::string error = WriteScreenshot(world_->System<engine::RenderSystem>(), options_.screenshot);
+    const std::string error = engine::WriteScreenshot(world_->System<engine::RenderSystem>(), options_.screenshot);
     if (!error.empty()) {
       std::fprintf(stderr, "fletchmoor: %s\n", error.c_str());
       status = 1;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/services/url_scheme.hpp"
+
 namespace app {
 namespace {
 
@@ -30,7 +32,8 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 std::string Usage() {
   return "usage: fletchmoor [--scene NAME] [--window WxH] [--fullscreen] [--data-dir DIR]\n"
          "                  [--seed N] [--headless --frames N] [--input FILE]\n"
-         "                  [--screenshot FILE] [--report FILE] [--region CC] [--lang LL]\n";
+         "                  [--screenshot FILE] [--report FILE] [--region CC] [--lang LL]\n"
+         "                  [--switches-url https://...]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +51,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--report", text_into(o.report)},
       {"--region", text_into(o.region)},
       {"--lang", text_into(o.lang)},
+      {"--switches-url", [&o](const std::string& v) {
+         // The game fetches the document over https only; say so now rather than never fetch.
+         if (engine::UrlScheme(v) != "https") return "--switches-url takes an https address, not '" + v + "'";
+         o.switches_url = v;
+         return std::string();
+       }},
       {"--window", [&o](const std::string& v) {
          if (!ParseWindow(v, o.window_width, o.window_height)) {
            return "--window takes WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";

@@ -21,6 +21,7 @@ struct Options {
   std::string report;
   std::string region;
   std::string lang;
+  std::string switches_url;    // the remote switch document; empty: never fetched
   bool help = false;
 };
 

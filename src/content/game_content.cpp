@@ -41,7 +41,7 @@ void SetUpCollisionLayers() {
 }
 }  // namespace
 
-void Install(engine::World& world) {
+void Install(engine::World& world, const ContentSettings& settings) {
   world.System<engine::AudioSystem>().SetLibrary(&GameSounds());
   // Back to front: scenery, the aiming guide line, the characters, then banners over them.
   world.System<engine::RenderSystem>().sortingLayers().Set({"Sky", "Backgrond", "Default", "Foreground"});
@@ -53,7 +53,7 @@ void Install(engine::World& world) {
   world.scenes().Register("level1", BuildLevel1);
   world.scenes().Register(kConsentScene, BuildConsent);
   world.scenes().Register("InitScene", BuildInitScene);
-  world.scenes().Register("level0", BuildLevel0);
+  world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });
 }
 
 std::vector<ReportSection> ReportSections() {

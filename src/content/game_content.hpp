@@ -14,7 +14,13 @@ namespace content {
 // needed.
 inline constexpr const char* kFirstScene = "Consent";
 
-void Install(engine::World& world);
+// What the command line gives the content.
+struct ContentSettings {
+  // The remote switch document (--switches-url); empty: it is never fetched.
+  std::string switches_url;
+};
+
+void Install(engine::World& world, const ContentSettings& settings = {});
 
 struct ReportSection {
   std::string name;

@@ -9,7 +9,8 @@ TEST(Options, ReadsEveryFlag) {
   const ParseResult r = ParseOptions({"--scene", "level1", "--window", "800x600", "--fullscreen",
                                       "--data-dir", "/tmp/x", "--seed", "9", "--headless",
                                       "--frames", "30", "--input", "in.json", "--screenshot",
-                                      "s.png", "--report", "r.json", "--region", "RU", "--lang", "ru"});
+                                      "s.png", "--report", "r.json", "--region", "RU", "--lang", "ru",
+                                      "--switches-url", "https://example.com/CheckValue.json"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.scene, "level1");
@@ -26,6 +27,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.report, "r.json");
   EXPECT_EQ(o.region, "RU");
   EXPECT_EQ(o.lang, "ru");
+  EXPECT_EQ(o.switches_url, "https://example.com/CheckValue.json");
 }
 
 TEST(Options, KnowsWhetherTheWindowSizeWasGiven) {
@@ -55,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--headless"}, "--headless needs --frames N"},
                       BadLine{{"--window", "800"}, "WIDTHxHEIGHT"},
                       BadLine{{"--window", "10x10"}, "WIDTHxHEIGHT"},
-                      BadLine{{"--seed", "-1"}, "whole number"}));
+                      BadLine{{"--seed", "-1"}, "whole number"},
+                      BadLine{{"--switches-url", "http://example.com/CheckValue.json"}, "takes an https address"},
+                      BadLine{{"--switches-url", "file:///etc/passwd"}, "takes an https address"}));
 
 }  // namespace
 }  // namespace app

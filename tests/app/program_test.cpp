@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "support/loopback_http_server.hpp"
 #include "support/run_program.hpp"
 
 namespace {
@@ -48,6 +49,15 @@ class Program : public ::testing::Test {
   nlohmann::json ReadReport() {
     std::ifstream in(dir_ / "r.json");
     return nlohmann::json::parse(in);
+  }
+  // A headless run of the main menu with a script, reported.
+  testsupport::ProgramResult RunMenu(const std::string& script, std::vector<std::string> more = {}) {
+    std::ofstream(dir_ / "script.json") << script;
+    std::vector<std::string> args = {"--headless", "--scene", "level0", "--frames", "40", "--data-dir",
+                                     (dir_ / "data").string(), "--input", (dir_ / "script.json").string(),
+                                     "--report", (dir_ / "r.json").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunProgram(args);
   }
   fs::path dir_;
 };
@@ -222,6 +232,77 @@ TEST_F(Program, AMalformedInputScriptExitsWithStatusTwo) {
                              (dir_ / "data").string()});
   EXPECT_EQ(r.status, 2) << r.output;
   EXPECT_NE(r.output.find("entry"), std::string::npos) << r.output;
+}
+
+bool HasButton(const json& report, const std::string& name) {
+  const auto& buttons = report["ui"]["buttons"];
+  return std::any_of(buttons.begin(), buttons.end(), [&](const json& b) { return b["name"] == name; });
+}
+
+struct ShareCase {
+  const char* name;
+  const char* lang;
+  const char* clipboard;
+};
+void PrintTo(const ShareCase& c, std::ostream* out) { *out << c.name; }
+
+class ShareFromTheMenu : public Program, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ShareFromTheMenu, CopiesTheRecordInTheLanguageAndSavesAPngInTheDataFolder) {
+  SeedSave(dir_ / "data" / "prefs.db", R"(
+      CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, str_value TEXT,
+                         CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;
+      INSERT INTO prefs(key, int_value) VALUES ('b_qar', 40), ('b_qar_k', 2);)");
+  const auto r = RunMenu(R"([{"frame": 2, "tap": "Share", "within": 20}])", {"--lang", GetParam().lang});
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(ReadReport()["device"]["clipboard"], GetParam().clipboard);
+  const fs::path picture = dir_ / "data" / "Fletchmoor2-share.png";
+  ASSERT_TRUE(fs::exists(picture));
+  EXPECT_EQ(PngSize(picture), std::pair(1920, 1080));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShareFromTheMenu,
+    ::testing::Values(ShareCase{"English", "en",
+                                "My record in game #Fletchmoor2 is 42 \nTry to beat it! \nhttps://www.kesto.games/fletchmoor2"},
+                      ShareCase{"Russian", "ru",
+                                "Fletchmoor 2 – отличная игра!\nМой рекорд 42! \nhttps://www.kesto.games/fletchmoor2 "
+                                "\n#Fletchmoor2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Program, TheMenusPrivacyButtonOpensThePolicyPage) {
+  const auto r = RunMenu(R"([{"frame": 2, "tap": "Privacy", "within": 20}, {"frame": 4, "tap": "PrivacyPolicy"}])");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(ReadReport()["device"]["opened_urls"], json::array({"https://www.kesto.games/private-policy.html"}));
+}
+
+TEST_F(Program, ASisterAppsVisitPaysAndTheNextRunOffersTheNextApp) {
+  const auto first = RunMenu(R"([{"frame": 2, "tap": "app1_bt", "within": 20}])");
+  ASSERT_EQ(first.status, 0) << first.output;
+  const json visited = ReadReport();
+  EXPECT_EQ(visited["device"]["opened_urls"], json::array({"market://details?id=com.kesto.Norvane"}));
+  EXPECT_EQ(visited["prefs"]["money_count"], 999);
+  EXPECT_EQ(visited["prefs"]["Norvane"], 1);
+  EXPECT_FALSE(HasButton(visited, "app1_bt"));
+
+  const auto second = RunMenu("[]");
+  ASSERT_EQ(second.status, 0) << second.output;
+  const json next = ReadReport();
+  EXPECT_TRUE(HasButton(next, "app2_bt")) << next["ui"]["buttons"].dump();
+  EXPECT_FALSE(HasButton(next, "app1_bt"));
+  EXPECT_EQ(next["prefs"]["money_count"], 999);
+}
+
+TEST_F(Program, AHeadlessRunNeverFetchesTheSwitchDocument) {
+  testsupport::LoopbackHttpServer server(testsupport::LoopbackHttpServer::Response(200, R"({"fields":[]})"));
+  // The same port over https: only the headless web's refusal keeps the game away from it.
+  std::string url = server.Url("/CheckValue.json");
+  url.replace(0, 4, "https");
+  const auto r = RunMenu("[]", {"--switches-url", url});
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_FALSE(ReadReport()["prefs"].contains("DateCheckValue"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "CheckValue.json"));
 }
 
 }  // namespace

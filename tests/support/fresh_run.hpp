@@ -5,6 +5,7 @@
 #include "game/gear/LoadInventory.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "game/shell/CheckValue.hpp"
 #include "game/shell/Status_Scene.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "support/temp_prefs.hpp"
@@ -43,6 +44,8 @@ class FreshRun {
     G::deaths_from_first_enemy_count = 0;
     G::is_exit_or_reload = false;
     game::Status_Scene::Inst = game::Status_Scene();
+    game::CheckValue::pressButton1 = game::CheckValue::pressButton2 = false;
+    game::CheckValue::pressButton3 = game::CheckValue::pressButton4 = false;
     game::LoadInventory::ForgetLoaded();
     game::PlayerInventory::money_count = 0;
     using S = game::Player_statistics;

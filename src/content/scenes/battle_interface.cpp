@@ -1,6 +1,8 @@
 #include "content/scenes/battle_interface.hpp"
 
+#include "content/scenes/share_overlay.hpp"
 #include "content/tuning/level_tuning.hpp"
+#include "content/ui/menu_icons.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/level/PauseGame.hpp"
@@ -139,7 +141,7 @@ void AddStatistic(engine::World& world, GameObject& row, const char* name, const
                         engine::TextAnchor::kMiddleCenter, kGold);
 }
 
-void AddGameOverCanvas(engine::World& world, game::ScoreController& score) {
+void AddGameOverCanvas(engine::World& world, game::ScoreController& score, game::My_NativeShare& share) {
   GameObject& canvas = Hidden(ui::AddCanvas(world, "GameOverCanvas", kGameOverOrder));
   score.GameOverCanvas = &canvas;
   ui::AddRect(world, canvas, "GameOverShading", ui::Fill(), kShade);
@@ -153,6 +155,14 @@ void AddGameOverCanvas(engine::World& world, game::ScoreController& score) {
   ui::AddLabel(world, badge, "NewRecordText", ui::Fill(), "New record!", 44);
   badge.transform().SetLocalRotation(-12);
   score.new_high_score = &badge;
+  // A new record's share button waits past the right edge and slides into the corner.
+  engine::Ref<game::My_NativeShare> s = &share;
+  engine::Button& share_right = ui::AddButton(world, canvas, "share_right", At({1, 1}, {200, 0}, {190, 190}), "", [s] {
+    if (s) s->ShareScreenshotWithText();
+  }, {.face = kBlue});
+  ui::AddIcon(world, share_right.gameObject(), "ShareRightIcon", Centre({0, 18}, {100, 100}), ui::ShareSprite());
+  ui::AddLabel(world, share_right.gameObject(), "ShareRightText", At({0.5f, 0}, {0, 32}, {180, 50}), "Share", 34);
+  score.share_right = &share_right.gameObject();
 
   GameObject& row = ui::AddElement(world, board, "MiniStatistic", Centre({0, 40}, {1000, 180}));
   AddStatistic(world, row, "Headshots", "Headshots", -375, score.headshots_count_text);
@@ -212,7 +222,7 @@ game::ContinueButton& AddBattleInterface(engine::World& world, const BattleServi
   AddCoinCounter(world, *services.canvas, services);
   AddPauseMenu(world, pause);
   AddContinuePopUp(world, score);
-  AddGameOverCanvas(world, score);
+  AddGameOverCanvas(world, score, AddShareOverlay(world));
   controller.ScoreText = hud.score_group;
   controller.PausePanel = hud.pause_group;
   return proceed;

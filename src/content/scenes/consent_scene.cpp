@@ -3,30 +3,15 @@
 #include "content/links.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/scenes/shell_ui.hpp"
-#include "content/ui/menu_icons.hpp"
-#include "engine/ui/toggle.hpp"
 #include "game/shell/GDPR.hpp"
 
 namespace content {
 namespace {
 using engine::Ref;
-using ui::Place;
 
 constexpr const char* kQuestion =
     "Fletchmoor 2 is free thanks to adverts. May our advertising partners use data from this "
     "device to show you adverts that suit you? You will see adverts either way.";
-
-engine::Toggle& AddCheckBox(engine::World& world, engine::GameObject& parent, const std::string& name,
-                            const Place& place, const std::string& label) {
-  engine::GameObject& row = ui::AddElement(world, parent, name + "Row", place);
-  engine::Image& box = ui::AddBoard(world, row, name, Anchored({0, 0.5f}, {45, 0}, {90, 90}),
-                                    kPlayColor);
-  auto& toggle = box.gameObject().AddComponent<engine::Toggle>();
-  toggle.graphic = &ui::AddIcon(world, box.gameObject(), name + "Check", At({0, 0}, {64, 64}), ui::CheckSprite());
-  ui::AddLabel(world, row, name + "Label", Anchored({0, 0.5f}, {130, 0}, {700, 90}, {0, 0.5f}),
-               label, 44, engine::TextAnchor::kMiddleLeft);
-  return toggle;
-}
 }  // namespace
 
 void BuildConsent(engine::World& world) {

@@ -4,12 +4,14 @@
 #include "content/scenes/shell_ui.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/shell/Init_Controller.hpp"
+#include "game/shell/Kesto_Notification.hpp"
 
 namespace content {
 
 void BuildInitScene(engine::World& world) {
   AddShellScene(world);
   world.CreateObject("Init_Controller").AddComponent<game::Init_Controller>();
+  world.CreateObject("Kesto_Notification").AddComponent<game::Kesto_Notification>();
 
   engine::GameObject& canvas = ui::AddCanvas(world, "Canvas", 0);
   AddTitle(world, canvas, "Title", At({0, 170}, {1600, 220}), "Fletchmoor 2", 170);

@@ -182,4 +182,29 @@ GameObject& AddCoinsPanel(engine::World& world, GameObject& canvas, Ref<game::Bu
   return popup.panel;
 }
 
+GameObject& AddPrivacyPanel(engine::World& world, GameObject& canvas, Ref<game::ButtonSound> sound,
+                            game::MainMenu& menu) {
+  Popup popup = AddPopup(world, canvas, "Privacy_preferences", {1240, 820}, "Privacy");
+  GameObject& board = popup.board;
+  ui::AddLabel(world, board, "PrivacyExplained", At({0, 170}, {1100, 160}),
+               "Personalised adverts use data from this device to show you adverts that suit you. "
+               "You will see adverts either way.",
+               40);
+  menu.toggle_AdMob = &AddCheckBox(world, board, "PersonalisedAds", At({-150, 10}, {820, 100}), "Personalised adverts");
+  Ref<game::MainMenu> m = &menu;
+  Ref<GameObject> panel = &popup.panel;
+  ui::AddButton(world, board, "Submit", At({400, 10}, {280, 110}), "Submit",
+                WithClick(sound,
+                          [m, panel] {
+                            if (m) m->SubmitButton();
+                            if (panel) panel->SetActive(false);
+                          }),
+                Look(kPlayColor));
+  ui::AddButton(world, board, "PrivacyPolicy", At({0, -130}, {460, 90}), "Privacy policy",
+                WithClick(sound, [m] { if (m) m->OpenPrivacePolicy(); }),
+                Look(kBoardColor, 40, engine::Color::Rgb(255, 220, 140)));
+  menu.Privacy_preferences = &popup.panel;
+  return Finish(world, popup, "PrivacyBack", sound);
+}
+
 }  // namespace content

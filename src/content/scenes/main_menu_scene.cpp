@@ -1,14 +1,20 @@
 #include "content/scenes/main_menu_scene.hpp"
 
 #include "content/art/landscape_art.hpp"
+#include "content/links.hpp"
 #include "content/scenes/main_menu_panels.hpp"
+#include "content/scenes/share_overlay.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/scenes/shell_ui.hpp"
 #include "content/tuning/shell_tuning.hpp"
+#include "content/ui/menu_icons.hpp"
 #include "content/ui/ui_kit.hpp"
+#include "game/shell/CheckValue.hpp"
 #include "game/shell/ExitScript2.hpp"
 #include "game/shell/GameSettings.hpp"
+#include "game/shell/MainMenu.hpp"
 #include "game/shell/MainMenuStatistics.hpp"
+#include "game/shell/SocialButtons.hpp"
 #include "game/shell/Velo_PurchaseButtonController.hpp"
 
 namespace content {
@@ -17,6 +23,14 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.78f);
+constexpr engine::Color kLinkColor = engine::Color::Rgb(74, 112, 160);
+constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+// The round link buttons stand in columns along both edges, clear of the corners' badges and
+// the bottom row, at 4:3 too.
+constexpr engine::Vec2 kLinkSize{130, 130};
+constexpr float kLinkInset = 100;
+constexpr float kLinkTop = 210;
+constexpr float kLinkStep = 150;
 
 std::function<void()> Opens(Ref<game::ButtonSound> sound, GameObject& panel) {
   Ref<GameObject> target = &panel;
@@ -61,9 +75,104 @@ void AddFreeCoins(engine::World& world, GameObject& parent, Ref<game::ButtonSoun
   timer.raycastTarget = false;
   controller.Timer_RewartedADS = &timer;
 }
+// A square link button on the left (side -1) or right (side 1) edge, `row` places down.
+engine::Button& AddLinkButton(engine::World& world, GameObject& parent, const std::string& name, float side, int row,
+                              engine::Color face, std::function<void()> click) {
+  const engine::Vec2 anchor{side < 0 ? 0.0f : 1.0f, 0.5f};
+  return ui::AddButton(world, parent, name, Anchored(anchor, {-side * kLinkInset, kLinkTop - kLinkStep * row}, kLinkSize),
+                       "", std::move(click), Look(face));
+}
+
+using SocialOperation = void (game::SocialButtons::*)();
+std::function<void()> Calls(Ref<game::ButtonSound> sound, game::SocialButtons& links, SocialOperation operation) {
+  Ref<game::SocialButtons> l = &links;
+  return WithClick(sound, [l, operation] {
+    if (l) (l.get()->*operation)();
+  });
+}
+
+// One sister-app button a visit shows at most: its name and the coins its first visit pays.
+void AddSisterApps(engine::World& world, GameObject& parent, Ref<game::ButtonSound> sound, game::SocialButtons& links) {
+  struct App {
+    const char* name;
+    const char* title;
+    const char* coins;
+    SocialOperation open;
+    Ref<GameObject> game::SocialButtons::*button;
+  };
+  const App apps[] = {
+      {"app1_bt", "Try Norvane", "+999", &game::SocialButtons::OpenApp1, &game::SocialButtons::app1_bt},
+      {"app2_bt", "Try Hurlstone", "+499", &game::SocialButtons::OpenApp2, &game::SocialButtons::app2_bt},
+      {"app3_bt", "Try Lancewick", "+499", &game::SocialButtons::OpenApp3, &game::SocialButtons::app3_bt},
+      {"app4_bt", "Try Duskstep", "+499", &game::SocialButtons::OpenApp4, &game::SocialButtons::app4_bt},
+  };
+  for (const App& app : apps) {
+    engine::Button& button = ui::AddButton(world, parent, app.name, At({0, -245}, {640, 130}), "",
+                                           Calls(sound, links, app.open), Look(kLinkColor));
+    GameObject& face = button.gameObject();
+    ui::AddLabel(world, face, std::string(app.name) + "Title", At({-80, 0}, {400, 90}), app.title, 48,
+                 engine::TextAnchor::kMiddleLeft);
+    ui::AddIcon(world, face, std::string(app.name) + "CoinIcon", At({140, 0}, {64, 64}), ui::CoinSprite());
+    ui::AddLabel(world, face, std::string(app.name) + "Coins", Anchored({0.5f, 0.5f}, {182, 0}, {130, 80}, {0, 0.5f}),
+                 app.coins, 44, engine::TextAnchor::kMiddleLeft, kGold)
+        .wrap = false;
+    links.*app.button = &face;
+  }
+}
+
+// The left column: rate, the maker's apps, share, privacy; the right one: the social pages.
+void AddLinkColumns(engine::World& world, GameObject& parent, Ref<game::ButtonSound> sound, game::SocialButtons& links,
+                    game::My_NativeShare& share, game::MainMenu& menu) {
+  constexpr engine::Vec2 kIcon{84, 84};
+  using game::SocialButtons;
+  ui::AddIcon(world, AddLinkButton(world, parent, "Rate", -1, 0, kWoodButton, Calls(sound, links, &SocialButtons::bt_RateApp))
+                         .gameObject(),
+              "RateIcon", At({0, 0}, kIcon), ui::StarSprite());
+  ui::AddIcon(world,
+              AddLinkButton(world, parent, "MoreApps", -1, 1, kWoodButton, Calls(sound, links, &SocialButtons::bt_MoreApp))
+                  .gameObject(),
+              "MoreAppsIcon", At({0, 0}, kIcon), ui::AppsSprite());
+  Ref<game::My_NativeShare> s = &share;
+  ui::AddIcon(world, AddLinkButton(world, parent, "Share", -1, 2, kWoodButton, WithClick(sound, [s] {
+                                     if (s) s->ShareScreenshotWithText();
+                                   })).gameObject(),
+              "ShareIcon", At({0, 0}, kIcon), ui::ShareSprite());
+  Ref<game::MainMenu> m = &menu;
+  ui::AddIcon(world, AddLinkButton(world, parent, "Privacy", -1, 3, kWoodButton, WithClick(sound, [m] {
+                                     if (m) m->OpenPrivacyPreferences();
+                                   })).gameObject(),
+              "PrivacyIcon", At({0, 0}, kIcon), ui::ShieldSprite());
+
+  struct Social {
+    const char* name;
+    const char* letter;
+    engine::Color color;
+    SocialOperation open;
+    const char* url;
+    std::string SocialButtons::*address;
+    Ref<GameObject> SocialButtons::*button;
+  };
+  const Social pages[] = {
+      {"Facebook", "f", engine::Color::Rgb(59, 89, 152), &SocialButtons::bt_Facebook, kFacebookUrl,
+       &SocialButtons::facebook_url, &SocialButtons::facebook_bt},
+      {"Twitter", "t", engine::Color::Rgb(29, 150, 220), &SocialButtons::bt_Twitter, kTwitterUrl,
+       &SocialButtons::twitter_url, &SocialButtons::twitter_bt},
+      {"Vk", "vk", engine::Color::Rgb(76, 117, 163), &SocialButtons::bt_Vk, kVkUrl, &SocialButtons::vk_url,
+       &SocialButtons::vk_bt},
+      {"GooglePlus", "g+", engine::Color::Rgb(221, 75, 57), &SocialButtons::bt_G_plus, kGooglePlusUrl,
+       &SocialButtons::g_plus_url, &SocialButtons::g_plus_bt},
+  };
+  int row = 0;
+  for (const Social& page : pages) {
+    engine::Button& button = AddLinkButton(world, parent, page.name, 1, row++, page.color, Calls(sound, links, page.open));
+    ui::AddLabel(world, button.gameObject(), std::string(page.name) + "Letter", ui::Fill(), page.letter, 72);
+    links.*page.address = page.url;
+    links.*page.button = &button.gameObject();
+  }
+}
 }  // namespace
 
-void BuildLevel0(engine::World& world) {
+void BuildLevel0(engine::World& world, const std::string& switches_url) {
   AddShellScene(world);
   Ref<game::ButtonSound> sound = &AddButtonSound(world);
 
@@ -96,10 +205,24 @@ void BuildLevel0(engine::World& world) {
   ui::AddButton(world, main, "Statistics", Anchored({0.5f, 0}, {240, 100}, {420, 130}),
                 "Statistics", Opens(sound, statistic_panel), Look(kWoodButton, 56));
 
+  auto& menu = canvas.AddComponent<game::MainMenu>();
+  menu.privacy_policy_url = kPrivacyPolicyUrl;
+  auto& links = canvas.AddComponent<game::SocialButtons>();
+  links.money_count_text = rewards.money_count_text;
+  AddSisterApps(world, main, sound, links);
+  AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
+
   rewards.duble_coins = &AddCoinsPanel(world, canvas, sound);
   back_key.SettingsPanel = &settings_panel;
   back_key.StatisticPanel = &statistic_panel;
+  back_key.Privacy_preferences = &AddPrivacyPanel(world, canvas, sound, menu);
   back_key.ExitPanel = &AddExitPanel(world, canvas, sound, back_key);
+
+  // In the menu, where the player stays long enough for a slow answer; the title screen's three
+  // seconds would often drop it.
+  auto& switches = world.CreateObject("CheckValue").AddComponent<game::CheckValue>();
+  switches.UrlJson = switches_url;
+  switches.max_document_bytes = tuning::kSwitchDocumentMaxBytes;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/ui/menu_icons.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 
@@ -61,6 +62,17 @@ engine::Text& AddTitle(engine::World& world, engine::GameObject& parent, const s
   shadow.position = place.position + kShadowOffset;
   ui::AddLabel(world, parent, name + "Shadow", shadow, text, font_size, engine::TextAnchor::kMiddleCenter, kShadow);
   return ui::AddLabel(world, parent, name, place, text, font_size);
+}
+
+engine::Toggle& AddCheckBox(engine::World& world, engine::GameObject& parent, const std::string& name,
+                            const ui::Place& place, const std::string& label) {
+  engine::GameObject& row = ui::AddElement(world, parent, name + "Row", place);
+  engine::Image& box = ui::AddBoard(world, row, name, Anchored({0, 0.5f}, {45, 0}, {90, 90}), kPlayColor);
+  auto& toggle = box.gameObject().AddComponent<engine::Toggle>();
+  toggle.graphic = &ui::AddIcon(world, box.gameObject(), name + "Check", At({0, 0}, {64, 64}), ui::CheckSprite());
+  ui::AddLabel(world, row, name + "Label", Anchored({0, 0.5f}, {130, 0}, {700, 90}, {0, 0.5f}), label, 44,
+               engine::TextAnchor::kMiddleLeft);
+  return toggle;
 }
 
 std::function<void()> WithClick(engine::Ref<game::ButtonSound> sound, std::function<void()> action) {

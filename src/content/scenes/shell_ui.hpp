@@ -6,6 +6,7 @@
 
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/toggle.hpp"
 #include "game/shell/ButtonSound.hpp"
 
 namespace content {
@@ -35,6 +36,10 @@ Popup AddPopup(engine::World& world, engine::GameObject& canvas, const std::stri
 // A large caption with a dark shadow, readable over any background picture.
 engine::Text& AddTitle(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const ui::Place& place, const std::string& text, int font_size);
+
+// A check box named `name` with its label to the right, in a row of `place`.
+engine::Toggle& AddCheckBox(engine::World& world, engine::GameObject& parent, const std::string& name,
+                            const ui::Place& place, const std::string& label);
 
 // Plays the click, then acts.
 std::function<void()> WithClick(engine::Ref<game::ButtonSound> sound, std::function<void()> action);

@@ -85,4 +85,41 @@ std::shared_ptr<const VectorSprite> CheckSprite() {
   return sprite;
 }
 
+std::shared_ptr<const VectorSprite> StarSprite() {
+  auto sprite = UnitSprite();
+  std::vector<engine::Vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = (90.0f + 36.0f * i) * 3.14159265f / 180.0f;
+    const float r = i % 2 == 0 ? 0.46f : 0.19f;
+    points.push_back({0.5f + r * std::cos(a), 0.48f + r * std::sin(a)});
+  }
+  sprite->AddPolygon(points, Color::Rgb(255, 214, 110));
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> AppsSprite() {
+  auto sprite = UnitSprite();
+  for (float x : {0.14f, 0.56f}) {
+    for (float y : {0.14f, 0.56f}) {
+      sprite->AddPolygon({{x, y}, {x + 0.3f, y}, {x + 0.3f, y + 0.3f}, {x, y + 0.3f}}, kGlyph);
+    }
+  }
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> ShareSprite() {
+  auto sprite = UnitSprite();
+  const engine::Vec2 from{0.26f, 0.5f}, up{0.74f, 0.78f}, down{0.74f, 0.22f};
+  sprite->AddStroke({up, from, down}, 0.07f, kGlyph);
+  for (engine::Vec2 dot : {from, up, down}) sprite->AddCircle(dot, 0.13f, kGlyph);
+  return sprite;
+}
+
+std::shared_ptr<const VectorSprite> ShieldSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddPolygon({{0.5f, 0.06f}, {0.84f, 0.3f}, {0.84f, 0.8f}, {0.5f, 0.92f}, {0.16f, 0.8f}, {0.16f, 0.3f}}, kGlyph);
+  sprite->AddStroke({{0.32f, 0.5f}, {0.45f, 0.36f}, {0.69f, 0.64f}}, 0.08f, kGlyphOn);
+  return sprite;
+}
+
 }  // namespace content::ui

@@ -16,5 +16,10 @@ std::shared_ptr<const engine::VectorSprite> PictureSprite();
 // A bow, for the player-side switch.
 std::shared_ptr<const engine::VectorSprite> BowSprite();
 std::shared_ptr<const engine::VectorSprite> CheckSprite();
+// The menu's link buttons: rate the game, the maker's other apps, share, privacy.
+std::shared_ptr<const engine::VectorSprite> StarSprite();
+std::shared_ptr<const engine::VectorSprite> AppsSprite();
+std::shared_ptr<const engine::VectorSprite> ShareSprite();
+std::shared_ptr<const engine::VectorSprite> ShieldSprite();
 
 }  // namespace content::ui

@@ -10,7 +10,8 @@
 
 namespace engine {
 namespace {
-constexpr const char* kProtocols = "http,https";
+constexpr const char* kWebProtocols = "http,https";
+constexpr const char* kHttpsOnly = "https";
 constexpr long kMaxRedirects = 5;
 constexpr const char* kUserAgent = "Fletchmoor2";
 
@@ -61,10 +62,11 @@ void CurlWeb::Refuse(WebDone done, std::string error) {
   refused_.emplace_back(std::move(done), std::move(response));
 }
 
-void CurlWeb::Get(const std::string& url, WebDone done) {
+void CurlWeb::Get(const std::string& url, const WebLimits& limits, WebDone done) {
   const std::string scheme = UrlScheme(url);
-  if (scheme != "http" && scheme != "https") {
-    Refuse(std::move(done), "refused '" + url + "': only http and https are fetched");
+  if (scheme != "https" && (scheme != "http" || limits.https_only)) {
+    Refuse(std::move(done), "refused '" + url + (limits.https_only ? "': only https is fetched here"
+                                                                    : "': only http and https are fetched"));
     return;
   }
   auto request = std::make_unique<Request>();
@@ -73,12 +75,14 @@ void CurlWeb::Get(const std::string& url, WebDone done) {
     Refuse(std::move(done), "cannot start a request for '" + url + "'");
     return;
   }
-  request->max_body_bytes = settings_.max_body_bytes;
+  request->max_body_bytes = limits.max_body_bytes > 0 ? std::min(limits.max_body_bytes, settings_.max_body_bytes)
+                                                      : settings_.max_body_bytes;
   request->done = std::move(done);
   CURL* easy = request->easy;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  const char* protocols = limits.https_only ? kHttpsOnly : kWebProtocols;
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs());
@@ -106,7 +110,7 @@ CurlWeb::Answer CurlWeb::Finish(Request& request, CURLcode result) const {
   curl_easy_getinfo(request.easy, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   if (request.too_large) {
-    response.error = "response larger than " + std::to_string(settings_.max_body_bytes) + " bytes";
+    response.error = "response larger than " + std::to_string(request.max_body_bytes) + " bytes";
   } else if (result == CURLE_OPERATION_TIMEDOUT) {
     response.error = "timed out after " + std::to_string(TimeoutMs()) + " ms";
   } else if (result != CURLE_OK) {

@@ -24,8 +24,9 @@ class CurlWeb final : public WebService {
   CurlWeb(const CurlWeb&) = delete;
   CurlWeb& operator=(const CurlWeb&) = delete;
 
-  // Only http and https; redirects may not leave them either.
-  void Get(const std::string& url, WebDone done) override;
+  // Only http and https (or https alone, as the limits ask); redirects may not leave them either.
+  void Get(const std::string& url, const WebLimits& limits, WebDone done) override;
+  using WebService::Get;
   // Answers finished and refused requests.
   void Update(float real_dt) override;
   size_t PendingCount() const override { return active_.size() + refused_.size(); }

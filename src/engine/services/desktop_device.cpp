@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -18,23 +17,11 @@ extern char** environ;
 namespace engine {
 namespace {
 
-// The opener hands an address to whatever handles its scheme, so only schemes that lead to a
-// browser, a mail client or a store page are let through: file:, javascript:, desktop-entry
-// and custom handler schemes could open or run local things.
-constexpr std::array<std::string_view, 4> kSafeSchemes = {"http", "https", "mailto", "market"};
-
 // Desktops have no store app; the store's web pages show the same listings.
 constexpr std::string_view kMarketPrefix = "market://";
 constexpr std::string_view kStoreWebPrefix = "https://play.google.com/store/";
 constexpr std::string_view kMarketDetails = "details?";
 constexpr std::string_view kMarketSearch = "search?";
-
-bool HasControlCharacter(std::string_view url) {
-  return std::any_of(url.begin(), url.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7f;
-  });
-}
 
 std::string DesktopAddress(const std::string& url) {
   if (!url.starts_with(kMarketPrefix)) return url;
@@ -55,15 +42,11 @@ DesktopDevice::~DesktopDevice() {
   ReapFinishedOpeners();
 }
 
-void DesktopDevice::PlatformOpenUrl(const std::string& url) {
-  const std::string scheme = UrlScheme(url);
-  if (std::find(kSafeSchemes.begin(), kSafeSchemes.end(), scheme) == kSafeSchemes.end()) {
-    Log::Warn("device: refused to open '", url, "': scheme not allowed");
-    return;
-  }
-  if (HasControlCharacter(url)) {
-    Log::Warn("device: refused to open an address with control characters");
-    return;
+bool DesktopDevice::PlatformOpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    // Only the scheme is logged: the rest may hold line breaks or anything else.
+    Log::Warn("device: refused to open an address (scheme '", UrlScheme(url), "')");
+    return false;
   }
   std::string address = DesktopAddress(url);
   std::string program = opener_;
@@ -73,9 +56,10 @@ void DesktopDevice::PlatformOpenUrl(const std::string& url) {
   const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
     Log::Warn("device: cannot start '", opener_, "': ", std::strerror(error));
-    return;
+    return false;
   }
   openers_.push_back(pid);
+  return true;
 }
 
 void DesktopDevice::PlatformSetClipboard(const std::string& text) {

@@ -34,8 +34,8 @@ class DesktopDevice final : public DeviceService {
   size_t RunningOpeners() const { return openers_.size(); }
 
  protected:
-  // Only http, https, mailto and market addresses, without control characters, are opened.
-  void PlatformOpenUrl(const std::string& url) override;
+  // Only addresses IsOpenableUrl allows are opened; true once the opener has started.
+  bool PlatformOpenUrl(const std::string& url) override;
   // Needs SDL video (a window); without it the text stays only in the record.
   void PlatformSetClipboard(const std::string& text) override;
   // Applied at once when SDL video runs, otherwise on the first Update after it starts.

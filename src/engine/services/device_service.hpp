@@ -7,17 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/url_scheme.hpp"
+
 namespace engine {
 
 class DeviceService {
  public:
   virtual ~DeviceService() = default;
 
-  // Hands the address to the system (browser, store app); returns at once.
-  void OpenUrl(const std::string& url) {
+  // Hands the address to the system (browser, store app); returns at once, true when the
+  // system took it. What the page then does is beyond the game's knowledge.
+  bool OpenUrl(const std::string& url) {
     opened_urls_.push_back(url);
-    PlatformOpenUrl(url);
+    return PlatformOpenUrl(url);
   }
+  // Whether OpenUrl would hand the address on, so a link that cannot work is not offered.
+  static bool CanOpenUrl(const std::string& url) { return IsOpenableUrl(url); }
   void SetClipboard(const std::string& text) {
     clipboard_ = text;
     PlatformSetClipboard(text);
@@ -44,8 +49,9 @@ class DeviceService {
   bool KeepScreenOn() const { return keep_screen_on_; }
 
  protected:
-  // The platform's part of each request; a device that only records leaves them empty.
-  virtual void PlatformOpenUrl(const std::string& /*url*/) {}
+  // The platform's part of each request. A device that only records takes every address the
+  // system opener would take, so headless runs follow the desktop's paths.
+  virtual bool PlatformOpenUrl(const std::string& url) { return CanOpenUrl(url); }
   virtual void PlatformSetClipboard(const std::string& /*text*/) {}
   virtual void PlatformSetKeepScreenOn(bool /*keep_on*/) {}
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void FakeWeb::Get(const std::string& url, WebDone done) {
+void FakeWeb::Get(const std::string& url, const WebLimits&, WebDone done) {
   requested_urls_.push_back(url);
   pending_.push_back(std::move(done));
 }

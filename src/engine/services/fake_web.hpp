@@ -16,7 +16,9 @@ class FakeWeb final : public WebService {
 
   explicit FakeWeb(bool offline = false) : offline_(offline) {}
 
-  void Get(const std::string& url, WebDone done) override;
+  // The limits are the answering test's to honour.
+  void Get(const std::string& url, const WebLimits& limits, WebDone done) override;
+  using WebService::Get;
   void Update(float real_dt) override;
   size_t PendingCount() const override { return pending_.size(); }
 

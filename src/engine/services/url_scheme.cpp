@@ -1,8 +1,20 @@
 #include "engine/services/url_scheme.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace engine {
+namespace {
+constexpr std::array<std::string_view, 4> kOpenableSchemes = {"http", "https", "mailto", "market"};
+
+bool HasControlCharacter(std::string_view url) {
+  return std::any_of(url.begin(), url.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
+}  // namespace
 
 std::string UrlScheme(std::string_view url) {
   const size_t colon = url.find(':');
@@ -16,6 +28,12 @@ std::string UrlScheme(std::string_view url) {
     scheme += static_cast<char>(std::tolower(c));
   }
   return scheme;
+}
+
+bool IsOpenableUrl(std::string_view url) {
+  const std::string scheme = UrlScheme(url);
+  return std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) != kOpenableSchemes.end() &&
+         !HasControlCharacter(url);
 }
 
 }  // namespace engine

@@ -8,4 +8,9 @@ namespace engine {
 // Lower-case scheme ("https" for "HTTPS://x"), or empty when the address has no valid scheme.
 std::string UrlScheme(std::string_view url);
 
+// Whether the system opener may be handed this address: http, https, mailto and market only, and
+// no control characters. Other schemes (file:, javascript:, custom handlers) could open or run
+// local things.
+bool IsOpenableUrl(std::string_view url);
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/player_prefs.hpp"
 
+#include <filesystem>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -15,6 +17,12 @@ bool Available(std::string_view key) {
 
 void PlayerPrefs::Install(PrefsStore* store) { g_store = store; }
 PrefsStore* PlayerPrefs::store() { return g_store; }
+
+std::string PlayerPrefs::DataFolder() {
+  if (!g_store) return {};
+  const std::filesystem::path folder = std::filesystem::path(g_store->path()).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return g_store && g_store->HasKey(key); }
 

@@ -16,6 +16,9 @@ class PlayerPrefs {
   // writes are dropped with a warning.
   static void Install(PrefsStore* store);
   static PrefsStore* store();
+  // The folder that holds the save: the game's data folder, where its other files go too.
+  // Empty when no store is installed.
+  static std::string DataFolder();
 
   static bool HasKey(std::string_view key);
   static int32_t GetInt(std::string_view key, int32_t default_value = 0);

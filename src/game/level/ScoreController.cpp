@@ -19,6 +19,9 @@ using engine::PlayerPrefs;
 
 constexpr float kShareDelay = 1.0f;
 constexpr float kBadgeIn = 0.5f;
+// The share button's place in view, and out of view past the right edge.
+constexpr engine::Vec2 kShareShown{-120, -120};
+constexpr engine::Vec2 kShareHidden{200, 0};
 constexpr float kPopUpIn = 0.5f;
 constexpr float kRewardButtonOut = 0.1f;
 constexpr float kQuickHide = 0.01f;
@@ -132,10 +135,19 @@ void ScoreController::ShowRewartedButton() {
 }
 
 void ScoreController::ShowShareButton() {
+  if (engine::RectTransform* rect = share_right ? share_right->GetComponent<engine::RectTransform>() : nullptr) {
+    engine::TweenAnchoredPosition(world(), *rect, kShareShown, kBadgeIn).SetEase(engine::Ease::kOutBounce);
+  }
   if (engine::Tween* in = ScaleTo(world(), new_high_score, 1, kBadgeIn)) in->SetEase(engine::Ease::kOutBounce);
 }
 
-void ScoreController::HideShareButton() { SetScale(new_high_score, 0); }
+void ScoreController::HideShareButton() {
+  if (engine::RectTransform* rect = share_right ? share_right->GetComponent<engine::RectTransform>() : nullptr) {
+    world().tweens().CancelAll(*share_right);
+    rect->anchoredPosition = kShareHidden;
+  }
+  SetScale(new_high_score, 0);
+}
 
 void ScoreController::RequestVideo(bool& pending, void (ScoreController::*answer)(bool)) {
   if (pending) return;

@@ -31,6 +31,7 @@ class ScoreController : public engine::Component {
   engine::Ref<engine::Text> money_count_text;
   engine::Ref<engine::Text> double_money_count_text;
   engine::Ref<engine::Text> accuracy_text;
+  engine::Ref<engine::GameObject> share_right;     // the new record's share button, slid in
   engine::Ref<engine::GameObject> new_high_score;  // the new-record badge
   engine::Ref<engine::GameObject> rewarted_button;  // the double-coins video
   engine::Ref<engine::GameObject> money;            // the earned coins

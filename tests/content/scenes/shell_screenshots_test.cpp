@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/screenshot.hpp"
+#include "engine/scene/screenshot.hpp"
 #include "engine/render/software_raster.hpp"
 #include "shell_scene_fixture.hpp"
 
@@ -36,7 +36,7 @@ TEST_P(ShellScreenshot, DrawsAFullScreenWithItsControlsOnScreen) {
 
   auto& render = game.world->System<engine::RenderSystem>();
   const std::string png = game.run.prefs.dir() + "/" + c.scene + ".png";
-  ASSERT_EQ(app::WriteScreenshot(render, png), "");
+  ASSERT_EQ(engine::WriteScreenshot(render, png), "");
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
   // A landscape and a screen of controls, not a blank or a single colour.
   engine::SoftwareRaster raster(1920, 1080);

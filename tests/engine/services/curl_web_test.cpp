@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
-#include "engine/services/loopback_http_server.hpp"
+#include "support/loopback_http_server.hpp"
 
 namespace engine {
 namespace {
 
-using testing::LoopbackHttpServer;
+using testsupport::LoopbackHttpServer;
 
 // Generous: a request that never answers must fail on its own timeout long before this.
 constexpr auto kGiveUp = std::chrono::seconds(10);
@@ -37,9 +37,9 @@ class CurlWebTest : public ::testing::Test {
     WebResponse response;
   };
 
-  static Outcome Fetch(CurlWeb& web, const std::string& url) {
+  static Outcome Fetch(CurlWeb& web, const std::string& url, const WebLimits& limits = {}) {
     Outcome outcome;
-    web.Get(url, [&outcome](WebResponse response) {
+    web.Get(url, limits, [&outcome](WebResponse response) {
       ++outcome.calls;
       outcome.response = std::move(response);
     });
@@ -88,6 +88,33 @@ TEST_F(CurlWebTest, BodySizeLimit) {
       EXPECT_EQ(outcome.response.error, "response larger than 65536 bytes");
     }
   }
+}
+
+TEST_F(CurlWebTest, ARequestMayAskForASmallerCap) {
+  struct Case {
+    size_t body_bytes;
+    bool ok;
+  };
+  for (const Case& c : {Case{4096, true}, Case{4097, false}}) {
+    SCOPED_TRACE(c.body_bytes);
+    LoopbackHttpServer server(LoopbackHttpServer::Response(200, std::string(c.body_bytes, 'x')));
+    CurlWeb web;
+    const Outcome outcome = Fetch(web, server.Url(), {.max_body_bytes = 4096});
+    EXPECT_EQ(outcome.response.ok, c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(outcome.response.error, "response larger than 4096 bytes");
+    }
+  }
+}
+
+TEST_F(CurlWebTest, AnHttpsOnlyRequestNeverReachesAPlainHttpServer) {
+  LoopbackHttpServer server(LoopbackHttpServer::Response(200, "plain"));
+  CurlWeb web;
+  const Outcome outcome = Fetch(web, server.Url(), {.https_only = true});
+  EXPECT_EQ(outcome.calls, 1);
+  EXPECT_FALSE(outcome.response.ok);
+  EXPECT_NE(outcome.response.error.find("only https"), std::string::npos) << outcome.response.error;
+  EXPECT_EQ(server.Connections(), 0);
 }
 
 TEST_F(CurlWebTest, SilentServerTimesOut) {

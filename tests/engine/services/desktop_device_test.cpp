@@ -71,7 +71,7 @@ class DesktopDeviceTest : public ::testing::Test {
 TEST_F(DesktopDeviceTest, AddressReachesOpenerAsOneArgument) {
   const std::string url = "https://example.com/a b?q=\"x\"&r='y'; $(touch pwned) `id` | cat";
   DesktopDevice device = Device();
-  device.OpenUrl(url);
+  EXPECT_TRUE(device.OpenUrl(url));
   EXPECT_EQ(device.RunningOpeners(), 1u);
   PumpUntilReaped(device);
   EXPECT_EQ(device.RunningOpeners(), 0u);
@@ -106,7 +106,7 @@ TEST_F(DesktopDeviceTest, UnsafeAddressesAreRefused) {
     SCOPED_TRACE(url);
     DesktopDevice device = Device();
     const int warnings = Log::WarningCount();
-    device.OpenUrl(url);
+    EXPECT_FALSE(device.OpenUrl(url));
     EXPECT_EQ(device.RunningOpeners(), 0u);
     EXPECT_EQ(Log::WarningCount(), warnings + 1);
   }
@@ -125,7 +125,7 @@ TEST_F(DesktopDeviceTest, RecordsWhatItIsAskedRefusedAddressesToo) {
 TEST_F(DesktopDeviceTest, MissingOpenerIsLogged) {
   DesktopDevice device = WithOpener(dir_ / "no-such-opener");
   const int warnings = Log::WarningCount();
-  device.OpenUrl("https://example.com/");
+  EXPECT_FALSE(device.OpenUrl("https://example.com/")) << "nothing took the address";
   PumpUntilReaped(device);
   EXPECT_EQ(device.RunningOpeners(), 0u);
   EXPECT_EQ(Log::WarningCount(), warnings + 1);

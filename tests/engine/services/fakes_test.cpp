@@ -72,6 +72,16 @@ TEST(FakeDevice, RecordsEveryRequestAndAnswersFromItsSettings) {
   EXPECT_TRUE(device.IsAppInstalled("com.kesto.Norvane"));
 }
 
+TEST(FakeDevice, TakesWhatTheDesktopOpenerTakesUntilItsOpenerBreaks) {
+  FakeDevice device;
+  EXPECT_TRUE(device.OpenUrl("market://details?id=com.kesto.Norvane"));
+  EXPECT_TRUE(device.OpenUrl("https://example.com/"));
+  EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
+  device.BreakOpener();
+  EXPECT_FALSE(device.OpenUrl("https://example.com/"));
+  EXPECT_EQ(device.OpenedUrls().size(), 4u) << "refused addresses are recorded too";
+}
+
 TEST(FakeWeb, OfflineFailsEveryRequestOnTheNextUpdateNeverInsideGet) {
   FakeWeb web(/*offline=*/true);
   std::vector<std::string> answers;

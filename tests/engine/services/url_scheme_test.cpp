@@ -27,5 +27,28 @@ TEST(UrlScheme, LowerCasesValidSchemesOnly) {
   }
 }
 
+TEST(IsOpenableUrl, TakesWebMailAndStoreAddressesOnly) {
+  struct Case {
+    const char* url;
+    bool openable;
+  };
+  for (const Case& c : {
+           Case{"https://www.facebook.com/kestogames", true},
+           Case{"HTTP://example.com/", true},
+           Case{"mailto:kesto@example.com", true},
+           Case{"market://details?id=com.kesto.Norvane", true},
+           Case{"", false},
+           Case{"www.example.com", false},
+           Case{"file:///etc/passwd", false},
+           Case{"javascript:alert(1)", false},
+           Case{"--help", false},
+           Case{"https://example.com/\nsecond line", false},
+           Case{"https://example.com/\x7f", false},
+       }) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(IsOpenableUrl(c.url), c.openable);
+  }
+}
+
 }  // namespace
 }  // namespace engine

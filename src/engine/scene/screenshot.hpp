@@ -3,10 +3,10 @@
 
 #include "engine/scene/render_system.hpp"
 
-namespace app {
+namespace engine {
 
 // Rasterises the render system's last draw list at its screen size and writes a PNG.
 // Returns an error text, empty on success.
-std::string WriteScreenshot(engine::RenderSystem& render, const std::string& path);
+std::string WriteScreenshot(RenderSystem& render, const std::string& path);
 
-}  // namespace app
+}  // namespace engine
