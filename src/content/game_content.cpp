@@ -4,6 +4,7 @@
 #include "content/battle_report.hpp"
 #include "content/level_report.hpp"
 #include "content/scenes/level1_scene.hpp"
+#include "content/scenes/tutorial_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
@@ -48,6 +49,7 @@ void Install(engine::World& world) {
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
   world.scenes().Register("level1", BuildLevel1);
+  world.scenes().Register("Tutorial", BuildTutorial);
 }
 
 std::vector<ReportSection> ReportSections() {

@@ -45,7 +45,7 @@ void BowAiming::InitRig() {
     bowstring->sortingOrder = kStringOrder;
     bowstring->SetPosition(0, {kStringX, kStringTipY, 0});
     bowstring->SetPosition(2, {kStringX, -kStringTipY, 0});
-    SetStringMiddle(kStringX, kStringMiddleAfterRelease);
+    UndrawString();
   }
   if (R_arm && L_arm && bow_point) {
     // Shoulder spacing over the bow arm's reach: the bow arm turns by asin(k sin angle) more
@@ -103,8 +103,9 @@ void BowAiming::Rotating(Vec2 pos2) {
   }
 }
 
-void BowAiming::Loose() {
-  SetStringMiddle(kStringX, kStringMiddleAfterRelease);
+void BowAiming::UndrawString() { SetStringMiddle(kStringX, kStringMiddleAfterRelease); }
+
+void BowAiming::HideNockedArrow() {
   if (arrow) arrow->SetActive(false);
   arrow_is_active = false;
 }

@@ -64,8 +64,9 @@ class BowAiming : public engine::Component {
   bool Drawn() const { return power >= kMinLaunchPower; }
   // Nocks the arrow if it is not shown yet, draws the string and poses the rig.
   void Pose(engine::Vec2 pos1, engine::Vec2 pos2);
-  // The string back from the draw and the nocked arrow hidden, as a shot leaves.
-  void Loose();
+  // The string's middle back from the draw, where a release leaves it.
+  void UndrawString();
+  void HideNockedArrow();
   // |F| = 142 |vDistance|^2 along the shot direction.
   engine::Vec2 LaunchForce() const;
   // Creates an arrow at the nocked arrow and pushes it once with `push` as a force.

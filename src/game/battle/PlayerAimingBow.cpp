@@ -66,7 +66,8 @@ void PlayerAimingBow::RotateAimingBlog(Vec2 pos1, Vec2 pos2) {
 
 void PlayerAimingBow::LunchArrow() {
   if (!Drawn()) return;
-  Loose();
+  UndrawString();
+  HideNockedArrow();
   if (power_arrow_activated) {
     LaunchPowerArrow();
   } else {
