@@ -38,11 +38,11 @@ TutorialTexts AddTutorialCanvas(engine::World& world) {
   GameObject& canvas = ui::AddCanvas(world, "Canvas", 0);
   texts.canvas = &canvas;
   GameObject& board =
-      ui::AddBoard(world, canvas, "HowToPlay", At({0.5f, 1}, {0, -85}, {1100, 120}), kBoardDark)
+      ui::AddBoard(world, canvas, "HowToPlay", At({0.5f, 1}, {0, -85}, {820, 120}), kBoardDark)
           .gameObject();
   board.GetComponent<engine::Image>()->raycastTarget = false;
-  texts.how_to_play_text = &ui::AddLabel(world, board, "how_to_play_text", ui::Fill(),
-                                         "Drag back and let go to shoot!", 60);
+  texts.how_to_play_text =
+      &ui::AddLabel(world, board, "how_to_play_text", ui::Fill(), "Drag back and let go!", 60);
   texts.tutorial_text =
       &ui::AddLabel(world, canvas, "tutorial_text", At({0.5f, 1}, {0, -215}, {1200, 100}), "", 76,
                     engine::TextAnchor::kMiddleCenter, kHint);
@@ -61,8 +61,9 @@ TutorialTexts AddTutorialCanvas(engine::World& world) {
   bubble.transform().SetLocalScale({0, 0, 1});
   texts.enemy_text = &speech;
 
-  // Bottom right, over the ground: clear of the texts on any screen and of the hand's gesture.
-  ui::AddButton(world, canvas, "Skip", At({1, 0}, {-160, 85}, {240, 110}), "Skip",
+  // Top right, in the sky: clear of the hand's gesture whichever side the player stands on, and
+  // of the instruction even on a 4:3 screen.
+  ui::AddButton(world, canvas, "Skip", At({1, 1}, {-160, -85}, {240, 110}), "Skip",
                 [] {
                   if (game::Tutorial* tutorial = game::Tutorial::instance.get()) tutorial->Skip();
                 },
