@@ -7,6 +7,7 @@
 #include "content/scenes/init_scene.hpp"
 #include "content/scenes/level1_scene.hpp"
 #include "content/scenes/main_menu_scene.hpp"
+#include "content/scenes/tutorial_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
@@ -54,6 +55,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.scenes().Register(kConsentScene, BuildConsent);
   world.scenes().Register("InitScene", BuildInitScene);
   world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });
+  world.scenes().Register("Tutorial", BuildTutorial);
 }
 
 std::vector<ReportSection> ReportSections() {

@@ -225,6 +225,35 @@ TEST_F(Program, ATapOnAButtonNotOnScreenExitsWithStatusTwoNamingTheEntry) {
   EXPECT_EQ(ReadReport()["frames"], 4) << "the run stops after the frame of the failed tap";
 }
 
+TEST_F(Program, TheTutorialsDemonstrationThenThePlayersOwnKillOpenTheBattleAndStoreTheFlag) {
+  // The hand's kill comes by itself; at frame 400 the player pulls 7 units back and 2 down.
+  const auto r = RunProgram({"--headless", "--scene", "Tutorial", "--frames", "700", "--seed", "1", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/tutorial_kill.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_EQ(report["scene"], "level1");
+  EXPECT_EQ(report["prefs"]["tutorial_is_completed"], 1);
+  const auto& history = report["scene_history"];
+  ASSERT_EQ(history.size(), 2u) << history.dump();
+  EXPECT_EQ(history[0]["scene"], "Tutorial");
+  EXPECT_EQ(history[1]["scene"], "level1");
+  // The shot's flight, then "Excellent!" for two seconds.
+  EXPECT_GT(history[1]["frame"].get<int>(), 406 + 120);
+}
+
+TEST_F(Program, SkipLeavesTheTutorialForTheBattleAndCountsItAsDone) {
+  const auto script = dir_ / "skip.json";
+  std::ofstream(script) << R"([{"frame": 30, "tap": "Skip", "within": 30}])";
+  const auto r = RunProgram({"--headless", "--scene", "Tutorial", "--frames", "60", "--input", script.string(),
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  EXPECT_EQ(report["scene"], "level1");
+  EXPECT_EQ(report["prefs"]["tutorial_is_completed"], 1);
+  EXPECT_EQ(report["scene_history"].size(), 2u);
+}
+
 TEST_F(Program, AMalformedInputScriptExitsWithStatusTwo) {
   const auto script = dir_ / "bad.json";
   std::ofstream(script) << R"([{"frame": 1, "finger": 0, "phase": "pressed", "x": 1, "y": 2}])";

@@ -56,11 +56,15 @@ void AddSoundEffects(engine::World& world) {
 }
 }  // namespace
 
-BattleServices AddBattleServices(engine::World& world) {
-  BattleServices services;
+void AddFightServices(engine::World& world) {
   AddEffects(world);
   AddSoundEffects(world);
   AddAimTips(world);
+}
+
+BattleServices AddBattleServices(engine::World& world) {
+  BattleServices services;
+  AddFightServices(world);
   world.CreateObject("GameInventoryPanel").AddComponent<game::GameInventoryPanel>();
   engine::GameObject& weapons = world.CreateObject("CurrentWeapon");
   services.current_weapon = &weapons.AddComponent<game::CurrentWeapon>();

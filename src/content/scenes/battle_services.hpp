@@ -13,6 +13,8 @@ struct BattleServices {
   engine::Ref<game::PlayerWeapons> player_weapons;
 };
 
+// Every fight's effects, sounds and aiming tips; the battle adds its weapons and coins.
+void AddFightServices(engine::World& world);
 BattleServices AddBattleServices(engine::World& world);
 // Hands the battle's weapon selection to a freshly built player archer.
 void LinkPlayer(const BattleServices& services, engine::GameObject& player);

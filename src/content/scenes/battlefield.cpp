@@ -76,4 +76,11 @@ void AddBoundaries(engine::World& world) {
   Wall(world, "bound_bottom", {0, kBoundBottomY}, {2 * kBoundX, 2});
 }
 
+void AddBattlefield(engine::World& world) {
+  AddBattleCamera(world);
+  AddScenery(world);
+  AddGround(world);
+  AddBoundaries(world);
+}
+
 }  // namespace content

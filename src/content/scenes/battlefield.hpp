@@ -10,5 +10,7 @@ void AddScenery(engine::World& world);
 void AddGround(engine::World& world);
 // Trigger walls around the play area that remove whatever leaves it.
 void AddBoundaries(engine::World& world);
+// All four: the field every fight is held on.
+void AddBattlefield(engine::World& world);
 
 }  // namespace content

@@ -27,10 +27,7 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services) {
 }  // namespace
 
 void BuildLevel1(engine::World& world) {
-  AddBattleCamera(world);
-  AddScenery(world);
-  AddGround(world);
-  AddBoundaries(world);
+  AddBattlefield(world);
   AddBackgroundMusic(world);
   AddInventoryLoader(world);
   AddShellServices(world);

@@ -44,9 +44,9 @@ ArrowLook LookForKind(int kind) {
     case 2: return {2, tuning::kSpecialArrowDamage, Color::Rgb(150, 220, 255, 0.6f), Color::Rgb(170, 230, 255)};
     case 3: return {3, tuning::kSpecialArrowDamage, Color::Rgb(120, 220, 90, 0.6f), Color::Rgb(110, 210, 70)};
     case 4: return {4, tuning::kSpecialArrowDamage, Color::Rgb(255, 210, 120, 0.6f), Color::Rgb(255, 200, 90)};
-    case 5: return {5, tuning::kArrowDamage, Color{1, 1, 1, 0.35f}, std::nullopt};
+    case 5: return {5, tuning::kArrowDamage, kPlainArrowTrail, std::nullopt};
     case 6: return {6, tuning::kSpecialArrowDamage, Color::Rgb(220, 180, 255, 0.6f), Color::Rgb(200, 150, 255)};
-    default: return {0, tuning::kArrowDamage, Color{1, 1, 1, 0.35f}, std::nullopt};
+    default: return {0, tuning::kArrowDamage, kPlainArrowTrail, std::nullopt};
   }
 }
 
@@ -65,6 +65,36 @@ engine::ParticleSettings Glow(Color color) {
 }
 
 GameObject& BuildArrow(engine::World& world, const std::string& name, const ArrowLook& look) {
+  const ArrowParts parts = BuildArrowParts(world, name, look.trail);
+  GameObject& root = *parts.root;
+  auto& arrow = root.AddComponent<game::ArrowControllerD>();
+  arrow.blade = parts.blade;
+  arrow.point = parts.point;
+  arrow.blade_spr_rnd = parts.blade_sprite;
+  arrow.damage_type = look.damage_type;
+  arrow.damage = look.damage;
+  arrow.trail = parts.trail;
+  arrow.trail_is_active = true;
+  if (look.damage_type == kExplosive) arrow.explosion = BlastTemplate(look.blast);
+  if (look.glow) {
+    GameObject& smoke = world.CreateObject("smoke", &root.transform());
+    smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder - 1;
+    arrow.smoke = &smoke;
+    arrow.delete_smoke_after_stack = true;
+  }
+  if (look.damage_type == 1) {
+    GameObject& flame = world.CreateObject("particle_on_arrow", &root.transform());
+    flame.transform().SetLocalPosition({kBladeX, 0, 0});
+    engine::ParticleSettings fire = Glow(Color::Rgb(255, 150, 40));
+    fire.playOnAwake = false;
+    fire.gravityModifier = -0.3f;
+    arrow.particle_on_arrow = &flame.AddComponent<engine::ParticleSystem>(fire);
+  }
+  return root;
+}
+}  // namespace
+
+ArrowParts BuildArrowParts(engine::World& world, const std::string& name, Color trail_color) {
   GameObject& root = world.CreateObject(name);
   root.tag = "Arrow";
   root.layer = engine::Layers::NameToLayer("arrow");
@@ -93,35 +123,10 @@ GameObject& BuildArrow(engine::World& world, const std::string& name, const Arro
   trail.time = 0.25f;
   trail.startWidth = 0.12f;
   trail.endWidth = 0;
-  trail.startColor = look.trail;
-  trail.endColor = Color{look.trail.r, look.trail.g, look.trail.b, 0};
-
-  auto& arrow = root.AddComponent<game::ArrowControllerD>();
-  arrow.blade = &blade;
-  arrow.point = &point;
-  arrow.blade_spr_rnd = &blade_sprite;
-  arrow.damage_type = look.damage_type;
-  arrow.damage = look.damage;
-  arrow.trail = &trail;
-  arrow.trail_is_active = true;
-  if (look.damage_type == kExplosive) arrow.explosion = BlastTemplate(look.blast);
-  if (look.glow) {
-    GameObject& smoke = world.CreateObject("smoke", &root.transform());
-    smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder - 1;
-    arrow.smoke = &smoke;
-    arrow.delete_smoke_after_stack = true;
-  }
-  if (look.damage_type == 1) {
-    GameObject& flame = world.CreateObject("particle_on_arrow", &root.transform());
-    flame.transform().SetLocalPosition({kBladeX, 0, 0});
-    engine::ParticleSettings fire = Glow(Color::Rgb(255, 150, 40));
-    fire.playOnAwake = false;
-    fire.gravityModifier = -0.3f;
-    arrow.particle_on_arrow = &flame.AddComponent<engine::ParticleSystem>(fire);
-  }
-  return root;
+  trail.startColor = trail_color;
+  trail.endColor = Color{trail_color.r, trail_color.g, trail_color.b, 0};
+  return {&root, &blade, &point, &blade_sprite, &trail};
 }
-}  // namespace
 
 std::vector<engine::ObjectTemplate> ArrowTemplates() {
   std::vector<engine::ObjectTemplate> templates;

@@ -8,8 +8,12 @@ namespace {
 // Scripted taps use the first finger, as a player's thumb would.
 constexpr std::int64_t kTapFinger = 0;
 
+// Appended rather than concatenated: GCC 12 sees a false overlap in "literal" + string.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
 }
 
 std::string VisibleList(const std::vector<std::string>& names) {

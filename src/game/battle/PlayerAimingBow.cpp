@@ -1,14 +1,10 @@
 #include "game/battle/PlayerAimingBow.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/hinge_joint2d.hpp"
-#include "engine/physics/rigidbody2d.hpp"
-#include "game/battle/AimTips.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/PlayerInventory.hpp"
@@ -20,55 +16,23 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-constexpr float kPowerPerUnit = 142.0f;
-constexpr float kMinLaunchPower = 71.0f;  // a drag of half a unit
-constexpr float kMaxPull = 6.0f;
-constexpr float kMinAngle = -60.0f, kMaxAngle = 65.0f;
-constexpr float kHeadTurnLimit = 25.0f;
-constexpr float kStringX = -0.4f;
-constexpr float kStringTipY = 1.38f;
-constexpr float kStringMiddleAfterRelease = -0.1f;
-constexpr float kStringMiddleAfterReset = 0.1f;
-constexpr float kStringDrawPerUnit = 0.25f;
-constexpr float kHandRestBehindGrip = 1.607f;
-constexpr float kUpperArmHiddenAbove = 0.029f;
-constexpr float kDeadHandY = -0.76f;
-constexpr int kStringOrder = 3;
+constexpr float kMaxAngle = 65.0f;
 constexpr int kTripleArrow = 5;
 constexpr float kFanSpread = 400.0f;
 constexpr float kBow5InnerSpread = 250.0f, kBow5OuterSpread = 450.0f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
 
 bool IsPowerBow(int bow_id) { return bow_id >= 1 && bow_id <= 6; }
 }  // namespace
 
+PlayerAimingBow::PlayerAimingBow() : BowAiming(kMaxAngle) {}
+
 void PlayerAimingBow::Awake() {
-  Expose("ReleaseBowAfterDeath", [this] { ReleaseBowAfterDeath(); });
-  Expose("ReleaseArrowAfterDeath", [this] { ReleaseArrowAfterDeath(); });
-  Expose("Reset_R_arm_part", [this] { Reset_R_arm_part(); });
+  BowAiming::Awake();
   Expose("DeactivatePowerArrow", [this] { DeactivatePowerArrow(); });
 }
 
-void PlayerAimingBow::SetStringMiddle(float x, float y) {
-  if (bowstring) bowstring->SetPosition(1, {x, y, 0});
-}
-
 void PlayerAimingBow::Init() {
-  if (bowstring) {
-    bowstring->SetPositionCount(3);
-    bowstring->sortingOrder = kStringOrder;
-    bowstring->SetPosition(0, {kStringX, kStringTipY, 0});
-    bowstring->SetPosition(2, {kStringX, -kStringTipY, 0});
-    SetStringMiddle(kStringX, kStringMiddleAfterRelease);
-  }
-  if (R_arm && L_arm && bow_point) {
-    // Shoulder spacing over the bow arm's reach: the bow arm turns by asin(k sin angle) more
-    // than the aim so that the grip stays on the drawing arm's line.
-    const float shoulders = std::fabs(R_arm->transform().position().x - L_arm->transform().position().x);
-    const float reach = std::fabs(transform().TransformPoint(L_arm->transform().position().xy()).x -
-                                  transform().TransformPoint(bow_point->transform().position().xy()).x);
-    k = reach > 0 ? shoulders / reach : 0;
-  }
+  InitRig();
   RestartHold();
   LoadPowerArrowEffect();
 }
@@ -95,54 +59,15 @@ void PlayerAimingBow::RotateAimingBlog(Vec2 pos1, Vec2 pos2) {
   fingerVector = v;
   if (v == previous_fingerVector) return;
   previous_fingerVector = v;
-  fingerVector = v.Normalized();
-  const float length = v.Length();
-  vDistance = length > kMaxPull ? v * (kMaxPull / length) : v;
-  power = kPowerPerUnit * vDistance.Length();
-  if (power < kMinLaunchPower) return;
-  if (!arrow_is_active) {
-    arrow_is_active = true;
-    if (arrow) arrow->SetActive(true);
-  }
-  Moving(pos1, pos2);
-  Rotating(pos2);
-}
-
-float PlayerAimingBow::BowPointYInRightArm() const {
-  return R_arm->transform().InverseTransformPoint(bow_point->transform().position().xy()).y;
-}
-
-void PlayerAimingBow::Moving(Vec2 pos1, Vec2 pos2) {
-  distance = std::min(Vec2::Distance(pos1, pos2), kMaxPull);
-  if (!R_arm || !bow_point || !R_arm_part) return;
-  offset = BowPointYInRightArm() + kHandRestBehindGrip;
-  const float hand_y = offset + kStringDrawPerUnit * distance;
-  R_arm_part->transform().SetLocalPosition({0, hand_y, 0});
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(hand_y <= kUpperArmHiddenAbove);
-  SetStringMiddle(kStringX - kStringDrawPerUnit * distance, kStringMiddleAfterRelease);
-}
-
-void PlayerAimingBow::Rotating(Vec2 pos2) {
-  angle = std::clamp(engine::math::AngleDeg(fingerVector), kMinAngle, kMaxAngle);
-  if (head) head->transform().SetRotation(std::clamp(angle, -kHeadTurnLimit, kHeadTurnLimit));
-  if (R_arm) R_arm->transform().SetRotation(angle + 90);
-  D = k * std::sin(angle * engine::kDeg2Rad);
-  deg = std::asin(std::clamp(D, -1.0f, 1.0f)) * engine::kRad2Deg;
-  required_angle = 180 - deg - angle + 90;
-  if (L_arm) L_arm->transform().SetRotation(-required_angle);
-  if (bow) bow->transform().SetLocalRotation(-(deg + 90));
-  directionVector = Vec2::FromAngle(angle);
-  if (AimTips* tips = AimTips::instance.get()) {
-    const Vec2 arrow_pos = arrow ? arrow->transform().position().xy() : pos2;
-    tips->ShowAimingTip(pos2, distance, directionVector, arrow_pos);
-  }
+  MeasurePull(v);
+  if (!Drawn()) return;
+  Pose(pos1, pos2);
 }
 
 void PlayerAimingBow::LunchArrow() {
-  if (power < kMinLaunchPower) return;
-  SetStringMiddle(kStringX, kStringMiddleAfterRelease);
-  if (arrow) arrow->SetActive(false);
-  arrow_is_active = false;
+  if (!Drawn()) return;
+  UndrawString();
+  HideNockedArrow();
   if (power_arrow_activated) {
     LaunchPowerArrow();
   } else {
@@ -155,20 +80,10 @@ int PlayerAimingBow::CurrentArrowKind() const {
   return current ? current->current_weapon_id : 0;
 }
 
-engine::GameObject* PlayerAimingBow::Shoot(const engine::ObjectTemplate& tmpl, Vec2 push) {
-  if (!tmpl) return nullptr;
-  const engine::Transform* nocked = arrow ? &arrow->transform() : &transform();
-  engine::GameObject* shot = world().Instantiate(tmpl, nocked->position(), nocked->rotation());
-  if (!shot) return nullptr;
-  if (auto* body = shot->GetComponent<engine::Rigidbody2D>()) body->AddForce(push);
-  return shot;
-}
-
 void PlayerAimingBow::LaunchSimpleArrow() {
   const int kind = CurrentArrowKind();
   if (kind < 0 || kind >= static_cast<int>(bullets.size())) return;
-  // |F| = 142 * |vDistance|^2 along the shot direction.
-  force = directionVector * vDistance.Length() * power;
+  force = LaunchForce();
   bulletInstance = Shoot(bullets[kind], force);
   if (player_weapon_controller) player_weapon_controller->PlayLaunchingArrowSound();
   if (kind == kTripleArrow) {
@@ -185,7 +100,7 @@ void PlayerAimingBow::LaunchPowerArrow() {
   const int b = PlayerInventory::current_bow_id;
   if (!IsPowerBow(b) || b > static_cast<int>(power_bullets.size())) return;
   const engine::ObjectTemplate& tmpl = power_bullets[b - 1];
-  force = directionVector * vDistance.Length() * power;
+  force = LaunchForce();
   bulletInstance = Shoot(tmpl, force);
   if (GlobalVariables::sound) world().System<engine::AudioSystem>().PlayOnce(power_arrow_sound);
   switch (b) {
@@ -244,48 +159,5 @@ void PlayerAimingBow::DeactivatePowerArrow() {
   power_arrow_activated = false;
   RestartHold();
 }
-
-void PlayerAimingBow::ResetBowString() {
-  if (!bowstring) return;
-  bowstring->SetPosition(0, {kStringX, kStringTipY, 0});
-  SetStringMiddle(kStringX, kStringMiddleAfterReset);
-  bowstring->SetPosition(2, {kStringX, -kStringTipY, 0});
-}
-
-void PlayerAimingBow::Reset_R_arm_part() {
-  if (R_arm && bow_point && R_arm_part) {
-    R_arm_part->transform().SetLocalPosition({0, BowPointYInRightArm() + kHandRestBehindGrip, 0});
-  }
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
-}
-
-void PlayerAimingBow::KillPlayer() {
-  is_Dead = true;
-  if (R_arm_part) {
-    if (auto* body = R_arm_part->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::BodyType::kDynamic);
-    if (auto* hinge = R_arm_part->GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(true);
-  }
-  ResetBowString();
-  if (R_arm_part) R_arm_part->transform().SetLocalPosition({0, kDeadHandY, 0});
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
-  Invoke("ReleaseBowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
-  Invoke("ReleaseArrowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
-}
-
-void PlayerAimingBow::Release(engine::GameObject* piece, engine::GameObject* holder) {
-  if (!piece) return;
-  piece->transform().SetParent(nullptr, true);
-  auto* body = piece->GetComponent<engine::Rigidbody2D>();
-  if (!body) return;
-  body->SetBodyType(engine::BodyType::kDynamic);
-  body->SetSimulated(true);
-  if (auto* holder_body = holder ? holder->GetComponent<engine::Rigidbody2D>() : nullptr) {
-    body->SetVelocity(holder_body->velocity());
-  }
-}
-
-void PlayerAimingBow::ReleaseBowAfterDeath() { Release(bow.get(), L_arm_part.get()); }
-
-void PlayerAimingBow::ReleaseArrowAfterDeath() { Release(arrow.get(), R_arm_part.get()); }
 
 }  // namespace game

@@ -1,48 +1,24 @@
 #pragma once
-// Turns a drag into a bow shot: angle and power, the archer's pose and drawn string, the preview,
-// and on release the arrow (or arrows) pushed off with a force. Holding the drawn bow long
-// enough with a power bow arms a power arrow for the next shot.
+// The battle's bow: each drag from the weapon controller poses the archer (BowAiming), and on
+// release the arrow of the selected kind (or a fan of them) leaves with the launch force, counted
+// and paid for. Holding the drawn bow long enough with a power bow arms a power arrow for the
+// next shot.
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/core/component.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
-#include "engine/scene/line_renderer.hpp"
 #include "engine/scene/particle_system.hpp"
-#include "engine/scene/sprite_renderer.hpp"
+#include "game/battle/BowAiming.hpp"
 
 namespace game {
 
 class PlayerWeaponController;
 
-class PlayerAimingBow : public engine::Component {
+class PlayerAimingBow : public BowAiming {
  public:
+  PlayerAimingBow();
+
   engine::Ref<PlayerWeaponController> player_weapon_controller;
-  engine::Ref<engine::GameObject> R_arm, L_arm;
-  engine::Ref<engine::GameObject> R_arm_part, L_arm_part;
-  engine::Ref<engine::GameObject> head;
-  engine::Ref<engine::GameObject> bow;
-  engine::Ref<engine::GameObject> bow_point;
-  bool isAiming = false;
-  engine::Vec2 directionVector{1, 0};
-  engine::Vec2 fingerVector;
-  engine::Vec2 previous_fingerVector;
-  engine::Vec2 vDistance;
-  engine::Vec2 force;
-  engine::Ref<engine::SpriteRenderer> R_arm_spr_rnd;
-  engine::Ref<engine::LineRenderer> bowstring;
-  float k = 0;
-  engine::Ref<engine::GameObject> arrow;
-  std::vector<engine::ObjectTemplate> bullets;
-  engine::Ref<engine::GameObject> bulletInstance;
-  bool is_Dead = false;
-  bool arrow_is_active = false;
-  float angle = 0;
-  float power = 0;
-  float distance = 0;
-  float offset = 0;
-  float D = 0, deg = 0, required_angle = 0;
   std::vector<engine::ObjectTemplate> power_bullets;
   float base_arrow_holding_time = 0;
   float second_base_arrow_holding_time = 0;
@@ -58,8 +34,6 @@ class PlayerAimingBow : public engine::Component {
   void Init();
   void LoadPowerArrowEffect();
   void RotateAimingBlog(engine::Vec2 pos1, engine::Vec2 pos2);
-  void Moving(engine::Vec2 pos1, engine::Vec2 pos2);
-  void Rotating(engine::Vec2 pos2);
   void LunchArrow();
   void LaunchSimpleArrow();
   void LaunchPowerArrow();
@@ -68,21 +42,10 @@ class PlayerAimingBow : public engine::Component {
   void SetPowerArrow();
   void DeactivatePowerEffects();
   void DeactivatePowerArrow();
-  void ResetBowString();
-  void Reset_R_arm_part();
-  void KillPlayer();
-  void ReleaseBowAfterDeath();
-  void ReleaseArrowAfterDeath();
 
  private:
-  // Creates an arrow at the nocked arrow and pushes it once with `push` as a force.
-  engine::GameObject* Shoot(const engine::ObjectTemplate& tmpl, engine::Vec2 push);
   int CurrentArrowKind() const;
   void RestartHold();
-  void SetStringMiddle(float x, float y);
-  // Detaches a held piece and lets it fall with the velocity of the part that held it.
-  void Release(engine::GameObject* piece, engine::GameObject* holder);
-  float BowPointYInRightArm() const;
 };
 
 }  // namespace game

@@ -158,17 +158,17 @@ TEST_F(MainMenu, TheInvitationSwitchKeepsItsNameWhateverItsState) {
   EXPECT_EQ(game.TextOf("InvitationCaption"), "Invitation");
 }
 
-TEST_F(MainMenu, PlayOpensTheBattleWhileThereIsNoTutorialScene) {
+TEST_F(MainMenu, PlayOpensTheBattleOnceTheTutorialIsDone) {
   OpenMenu();
-  ASSERT_EQ(game.world->scenes().Find("Tutorial"), nullptr);
+  G::tutorial_is_completed = true;
   game.Tap("Play");
   game.Seconds(0.2f);
   EXPECT_EQ(game.Scene(), "level1");
 }
 
-TEST_F(MainMenu, PlayGoesThroughATutorialSceneOnceOneExists) {
+TEST_F(MainMenu, PlayGoesThroughTheTutorialUntilItIsDone) {
   OpenMenu();
-  game.world->scenes().Register("Tutorial", [](engine::World&) {});
+  ASSERT_FALSE(G::tutorial_is_completed);
   game.Tap("Play");
   game.Seconds(0.2f);
   EXPECT_EQ(game.Scene(), "Tutorial");

@@ -254,7 +254,8 @@ TEST(EnemyDeath, TheTutorialCountsItsOwnKills) {
   Enemy e = battle.AddEnemy({.hp = 1});
   Battle::Shoot(*e.body, *battle.blade);
   EXPECT_TRUE(e.hp->isDead);
-  EXPECT_EQ(tutorial.enemies_killed, 1);
+  EXPECT_TRUE(tutorial.is_enemy_dead);
+  EXPECT_TRUE(tutorial.is_player_can_touch_screen);
   EXPECT_EQ(battle.panel->EarnedCoins(), 0);
   EXPECT_EQ(Player_statistics::kills_count, 0);
 }
