@@ -3,10 +3,12 @@
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
 #include "content/level_report.hpp"
+#include "content/weapons_report.hpp"
 #include "content/scenes/level1_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
+#include "content/templates/weapon_templates.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/scene/render_system.hpp"
 #include "game/battle/FloatingTextController.hpp"
@@ -44,6 +46,7 @@ void Install(engine::World& world) {
   world.System<engine::RenderSystem>().sortingLayers().Set({"Sky", "Backgrond", "Default", "Foreground"});
   SetUpCollisionLayers();
   RegisterEffectResources(world.resources());
+  RegisterWeaponResources(world.resources());
   RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
@@ -51,7 +54,10 @@ void Install(engine::World& world) {
 }
 
 std::vector<ReportSection> ReportSections() {
-  return {{"statistics", StatisticsReport}, {"battle", BattleReport}, {"level", LevelReport}};
+  return {{"statistics", StatisticsReport},
+          {"battle", BattleReport},
+          {"level", LevelReport},
+          {"weapons", WeaponsReport}};
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/battle_interface.hpp"
 
+#include "content/scenes/weapon_slot_panel.hpp"
 #include "content/tuning/level_tuning.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "game/level/GameInventoryPanel.hpp"
@@ -202,6 +203,7 @@ game::ContinueButton& AddBattleInterface(engine::World& world, const BattleServi
 
   const Hud hud = AddHud(world, score, pause);
   AddCoinCounter(world, *services.canvas, services);
+  AddWeaponSlotPanel(world, services);
   AddPauseMenu(world, pause);
   AddContinuePopUp(world, score);
   AddGameOverCanvas(world, score);

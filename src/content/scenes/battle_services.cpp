@@ -2,13 +2,13 @@
 
 #include "content/templates/aim_tips_templates.hpp"
 #include "content/templates/effect_templates.hpp"
+#include "content/templates/player_archer.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/battle/AimTips.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/SoundEffects.hpp"
-#include "game/level/GameInventoryPanel.hpp"
 
 namespace content {
 namespace {
@@ -51,7 +51,6 @@ BattleServices AddBattleServices(engine::World& world) {
   AddEffects(world);
   AddSoundEffects(world);
   AddAimTips(world);
-  world.CreateObject("GameInventoryPanel").AddComponent<game::GameInventoryPanel>();
   engine::GameObject& weapons = world.CreateObject("CurrentWeapon");
   services.current_weapon = &weapons.AddComponent<game::CurrentWeapon>();
   services.player_weapons = &weapons.AddComponent<game::PlayerWeapons>();
@@ -63,8 +62,12 @@ BattleServices AddBattleServices(engine::World& world) {
 }
 
 void LinkPlayer(const BattleServices& services, engine::GameObject& player) {
-  if (auto* controller = player.GetComponent<game::PlayerWeaponController>()) {
-    controller->player_weapons = services.player_weapons;
+  auto* controller = player.GetComponent<game::PlayerWeaponController>();
+  if (!controller) return;
+  controller->player_weapons = services.player_weapons;
+  if (game::CurrentWeapon* selection = services.current_weapon.get()) {
+    selection->player_weapon_controller = controller;
+    selection->arrow_effects = NockedArrowEffectsOf(player);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/battle/AimTips.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
+#include "game/battle/ReleaseHeldPiece.hpp"
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -272,20 +273,8 @@ void PlayerAimingBow::KillPlayer() {
   Invoke("ReleaseArrowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
 }
 
-void PlayerAimingBow::Release(engine::GameObject* piece, engine::GameObject* holder) {
-  if (!piece) return;
-  piece->transform().SetParent(nullptr, true);
-  auto* body = piece->GetComponent<engine::Rigidbody2D>();
-  if (!body) return;
-  body->SetBodyType(engine::BodyType::kDynamic);
-  body->SetSimulated(true);
-  if (auto* holder_body = holder ? holder->GetComponent<engine::Rigidbody2D>() : nullptr) {
-    body->SetVelocity(holder_body->velocity());
-  }
-}
+void PlayerAimingBow::ReleaseBowAfterDeath() { ReleaseHeldPiece(bow.get(), L_arm_part.get()); }
 
-void PlayerAimingBow::ReleaseBowAfterDeath() { Release(bow.get(), L_arm_part.get()); }
-
-void PlayerAimingBow::ReleaseArrowAfterDeath() { Release(arrow.get(), R_arm_part.get()); }
+void PlayerAimingBow::ReleaseArrowAfterDeath() { ReleaseHeldPiece(arrow.get(), R_arm_part.get()); }
 
 }  // namespace game

@@ -80,8 +80,6 @@ class PlayerAimingBow : public engine::Component {
   int CurrentArrowKind() const;
   void RestartHold();
   void SetStringMiddle(float x, float y);
-  // Detaches a held piece and lets it fall with the velocity of the part that held it.
-  void Release(engine::GameObject* piece, engine::GameObject* holder);
   float BowPointYInRightArm() const;
 };
 
