@@ -27,9 +27,11 @@ constexpr Vec2 kRowCentre{370, 100};
 constexpr float kSlot = 150, kGap = 22;
 constexpr float kIconInset = 26;
 constexpr int kStockFontSize = 40;
-// The hand points down at the bow's slot from its upper right and beats slowly.
-constexpr Vec2 kHandFromSlot{95, 120};
-constexpr float kHandTurn = 150;
+// The hand points down at the bow's slot from its upper left, clear of the archer, and beats
+// slowly.
+constexpr Vec2 kHandFromSlot{-62, 122};
+constexpr float kHandTurn = -150;
+constexpr float kHandSize = 96;
 constexpr float kHandBeat = 0.8f, kHandSwell = 1.18f;
 
 Place At(Vec2 anchor, Vec2 position, Vec2 size) { return {.anchor = anchor, .position = position, .size = size}; }
@@ -111,7 +113,7 @@ void AddWeaponSlotPanel(engine::World& world, const BattleServices& services) {
     selection.slot_select_imgs[slot] = &ui::AddIcon(world, button, "slot_select_img", ui::Fill(), ui::FrameSprite(kGold)).gameObject();
   }
 
-  GameObject& hand = ui::AddElement(world, row, "hand", At({0.5f, 0.5f}, Vec2{-(kSlot + kGap), 0} + kHandFromSlot, {110, 110}));
+  GameObject& hand = ui::AddElement(world, row, "hand", At({0.5f, 0.5f}, Vec2{-(kSlot + kGap), 0} + kHandFromSlot, {kHandSize, kHandSize}));
   hand.transform().SetLocalRotation(kHandTurn);
   ui::AddIcon(world, hand, "hand_icon", ui::Fill(), art::HandIcon());
   hand.AddComponent<engine::Animator>(HandAnimation());

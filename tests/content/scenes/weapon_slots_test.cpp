@@ -172,6 +172,29 @@ TEST_F(LevelTest, NoSecondWeaponAndNoArrowsShowNoSlots) {
   for (const auto& slot : game::CurrentWeapon::instance->player_weapons->weapon_slots) EXPECT_FALSE(slot->activeSelf());
 }
 
+TEST_F(LevelTest, AContinueHandsTheSlotsToTheNewArcherOnOrdinaryArrows) {
+  PlayerPrefs::SetInt("player_second_weapon", 1);
+  PlayerPrefs::SetInt("weapon_slots_1", 3);
+  PlayerPrefs::SetInt("weapon_count_3", 5);
+  OpenBattle();
+  game::CurrentWeapon& selection = *game::CurrentWeapon::instance;
+  selection.player_weapons->weapon_slots[1]->GetComponent<game::SwitchWeapon>()->ChangehWeapon();
+  ASSERT_EQ(selection.current_weapon_id, 3);
+  KillPlayer();
+  score().ShowRewardVideoToContinue();
+  ASSERT_TRUE(adverts().CompleteRewarded(true));
+  Seconds(0.6f);
+
+  auto* fresh = level().player->GetComponent<game::PlayerWeaponController>();
+  EXPECT_EQ(selection.player_weapon_controller.get(), fresh);
+  EXPECT_EQ(selection.current_weapon_id, 0);
+  EXPECT_EQ(selection.current_weapon_slot, 0);
+  ASSERT_EQ(selection.arrow_effects.size(), 6u);
+  EXPECT_TRUE(selection.arrow_effects[2]->transform().IsChildOf(level().player->transform()));
+  selection.player_weapons->weapon_slots[0]->GetComponent<game::SwitchWeapon>()->ChangehWeapon();
+  EXPECT_EQ(fresh->current_weapon_type, weapons_type::spear);
+}
+
 TEST_F(LevelTest, TheHandHintShowsUntilTheFirstToggleAndNeverAgain) {
   PlayerPrefs::SetInt("player_second_weapon", 3);
   OpenBattle();

@@ -2,6 +2,7 @@
 // The player's archer on an empty battlefield with the game's content installed, carrying a
 // second weapon, and helpers that drag with a finger in world units and wait for what was
 // thrown to land.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,12 +27,16 @@ namespace game::testing {
 
 class ThrowField {
  public:
-  // `second_weapon` as the inventory numbers it: 1 spear, 2 shuriken, 3 axe.
-  explicit ThrowField(int second_weapon) {
+  // `second_weapon` as the inventory numbers it: 1 spear, 2 shuriken, 3 axe. `register_items`
+  // may add templates of items beyond 0 before the archer takes its weapons.
+  explicit ThrowField(int second_weapon, int spear_id = 0,
+                      const std::function<void(engine::Resources&)>& register_items = {}) {
     engine::Log::SetQuiet(true);
     content::Install(f.world);
+    if (register_items) register_items(f.world.resources());
     PlayerInventory::player_second_weapon = second_weapon;
-    PlayerInventory::current_spear_id = PlayerInventory::current_shuriken_id = PlayerInventory::current_axe_id = 0;
+    PlayerInventory::current_spear_id = spear_id;
+    PlayerInventory::current_shuriken_id = PlayerInventory::current_axe_id = 0;
     PlayerInventory::current_helmet_id = 0;
     PlayerInventory::weapon_slots = {0, 0, 0};
     PlayerInventory::weapon_counts.assign(7, 0);
@@ -54,6 +59,7 @@ class ThrowField {
   }
   ~ThrowField() {
     PlayerInventory::player_second_weapon = 0;
+    PlayerInventory::current_spear_id = 0;
     engine::Log::SetQuiet(false);
   }
 
@@ -65,8 +71,9 @@ class ThrowField {
     Seconds(0.6f);
   }
 
-  // A finger pulls from the archer's chest back by `pull` (world units) and lets go.
-  void Pull(engine::Vec2 pull) {
+  // A finger pulls from the archer's chest back by `pull` (world units), holds it `hold`
+  // seconds and lets go.
+  void Pull(engine::Vec2 pull, float hold = 0) {
     engine::Input& input = f.world.System<engine::Input>();
     const engine::Vec2 from = player->transform().position().xy() + engine::Vec2{0, 3};
     const engine::Vec2 to = from - pull;
@@ -76,6 +83,7 @@ class ThrowField {
       input.PushFingerMove(0, f.camera->WorldToScreenPoint(engine::Vec2::Lerp(from, to, i / 4.0f)));
       f.Run(1);
     }
+    f.Run(static_cast<int>(hold * 60 + 0.5f));
     input.PushFingerUp(0, f.camera->WorldToScreenPoint(to));
     f.Run(1);
   }

@@ -2,6 +2,7 @@
 // does to a throw that has not left the hand yet, and how the axe's spin follows its estimate.
 #include <gtest/gtest.h>
 
+#include "content/templates/weapon_templates.hpp"
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/weapons/AxeController.hpp"
 #include "game/weapons/ShurikenController.hpp"
@@ -132,6 +133,56 @@ INSTANTIATE_TEST_SUITE_P(Weapons, ThrowAndChange,
                          ::testing::Values(WeaponCase{"Spear", kSpear}, WeaponCase{"Shuriken", kShuriken},
                                            WeaponCase{"Axe", kAxe}),
                          CaseName);
+
+TEST_P(ThrowAndChange, AReloadDuringAFreezeLeavesTheHandEmptyUntilTheThaw) {
+  const int weapon = GetParam().second_weapon;
+  ThrowField field(weapon);
+  field.ToggleWeapon();
+  field.Pull(Vec2::FromAngle(kAim) * 6);
+  for (int frame = 0; frame < 60 && ThrownCount(field, weapon) == 0; ++frame) field.f.Run(1);
+  field.controller->Freeze();
+  field.Seconds(1);
+  EXPECT_FALSE(HeldWeapon(field, weapon).activeSelf());
+  field.controller->UnFreeze();
+  EXPECT_TRUE(HeldWeapon(field, weapon).activeSelf());
+}
+
+// A spear with a power throw and its power spear, told apart by name.
+void RegisterPowerSpear(engine::Resources& resources) {
+  resources.RegisterTemplate("Prefabs/Spears/spear_10", content::SpearTemplate());
+  resources.RegisterTemplate("Prefabs/Spears/PowerSpears/p_spear_10", [](engine::World& w) -> engine::GameObject& {
+    engine::GameObject& spear = content::SpearTemplate()(w);
+    spear.name = "power_spear";
+    return spear;
+  });
+}
+
+struct PowerHoldCase {
+  const char* name;
+  float hold;
+  const char* thrown;
+};
+void PrintTo(const PowerHoldCase& c, std::ostream* os) { *os << c.name; }
+
+class PowerSpear : public ::testing::TestWithParam<PowerHoldCase> {};
+
+// The hold arms in two stages, 1 s and then 0.5 s; one throw disarms it again.
+TEST_P(PowerSpear, AHeldDragArmsThePowerThrowOfSpear10) {
+  ThrowField field(kSpear, 10, RegisterPowerSpear);
+  field.ToggleWeapon();
+  field.Pull(Vec2::FromAngle(kAim) * 6, GetParam().hold);
+  field.Seconds(0.5f);
+  const auto thrown = field.Thrown<ArrowControllerD>();
+  ASSERT_EQ(thrown.size(), 1u);
+  EXPECT_EQ(thrown[0]->gameObject().name, GetParam().thrown);
+  EXPECT_EQ(Player_statistics::arrows_count, 1);
+  EXPECT_FALSE(field.spear->power_arrow_activated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, PowerSpear,
+                         ::testing::Values(PowerHoldCase{"HeldLongEnough", 1.8f, "power_spear"},
+                                           PowerHoldCase{"HeldTooBriefly", 1.0f, "spear"}),
+                         [](const ::testing::TestParamInfo<PowerHoldCase>& info) { return std::string(info.param.name); });
 
 // The spin of the axe as it leaves the hand, in degrees a second.
 float ThrownAxeSpin(ThrowField& field, float aim, float pull) {
