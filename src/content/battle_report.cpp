@@ -4,11 +4,39 @@
 
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/enemies/FireballController.hpp"
+#include "game/weapons/AxeController.hpp"
+#include "game/weapons/ShurikenController.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "game/weapons/Explosion.hpp"
 
 namespace content {
+namespace {
+// Every projectile of the battle, whatever flies it. Its kind is the name of the template it was
+// made from: "arrow_0" to "arrow_6" (the arrow kinds), "power_arrow_1" to "power_arrow_6",
+// "enemy_arrow", "spear", "shuriken", "axe".
+struct Projectiles {
+  int flying = 0, stuck = 0;
+  nlohmann::json list = nlohmann::json::array();
+
+  template <class Projectile>
+  void Add(engine::World& world) {
+    for (const auto* projectile : world.FindObjectsOfType<Projectile>()) {
+      const engine::GameObject& object = projectile->gameObject();
+      if (object.isDestroying()) continue;
+      (projectile->isStack ? stuck : flying) += 1;
+      const engine::Vec3 at = object.transform().position();
+      const engine::Transform* holder = object.transform().parent();
+      list.push_back({{"kind", object.name},
+                      {"tag", object.tag},
+                      {"x", at.x},
+                      {"y", at.y},
+                      {"stuck", projectile->isStack},
+                      {"held_by", holder ? holder->gameObject().name : ""}});
+    }
+  }
+};
+}  // namespace
 
 nlohmann::json StatisticsReport(engine::World&) {
   using game::Player_statistics;
@@ -40,34 +68,25 @@ nlohmann::json BattleReport(engine::World& world) {
     battle["gold_bonus_count"] = level->gold_bonus_count;
     battle["firs_enemy_was_killed"] = level->firs_enemy_was_killed;
   }
-  int flying = 0, stuck = 0;
-  nlohmann::json projectiles = nlohmann::json::array();
-  for (const auto* arrow : world.FindObjectsOfType<game::ArrowControllerD>()) {
-    if (arrow->gameObject().isDestroying()) continue;
-    (arrow->isStack ? stuck : flying) += 1;
-    const engine::Vec3 at = arrow->transform().position();
-    const engine::Transform* holder = arrow->transform().parent();
-    projectiles.push_back({{"tag", arrow->gameObject().tag},
-                           {"x", at.x},
-                           {"y", at.y},
-                           {"stuck", arrow->isStack},
-                           {"held_by", holder ? holder->gameObject().name : ""}});
-  }
+  Projectiles projectiles;
+  projectiles.Add<game::ArrowControllerD>(world);
+  projectiles.Add<game::ShurikenController>(world);
+  projectiles.Add<game::AxeController>(world);
   // Fireballs fly until they go off; they never stick.
   for (const auto* ball : world.FindObjectsOfType<game::FireballController>()) {
-    if (ball->gameObject().isDestroying()) continue;
-    flying += 1;
+    if (ball->gameObject().isDestroying() || ball->hasGoneOff()) continue;
+    projectiles.flying += 1;
     const engine::Vec3 at = ball->transform().position();
-    projectiles.push_back({{"tag", ball->gameObject().tag},
-                           {"kind", "fireball"},
-                           {"x", at.x},
-                           {"y", at.y},
-                           {"stuck", false},
-                           {"held_by", ""}});
+    projectiles.list.push_back({{"kind", "fireball"},
+                                {"tag", ball->gameObject().tag},
+                                {"x", at.x},
+                                {"y", at.y},
+                                {"stuck", false},
+                                {"held_by", ""}});
   }
-  battle["projectiles_in_flight"] = flying;
-  battle["projectiles_stuck"] = stuck;
-  battle["projectiles"] = projectiles;
+  battle["projectiles_in_flight"] = projectiles.flying;
+  battle["projectiles_stuck"] = projectiles.stuck;
+  battle["projectiles"] = projectiles.list;
   AddEnemyWavesReport(world, battle);
   return battle;
 }

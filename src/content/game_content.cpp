@@ -5,12 +5,14 @@
 #include "content/level_report.hpp"
 #include "content/scenes/consent_scene.hpp"
 #include "content/scenes/init_scene.hpp"
+#include "content/weapons_report.hpp"
 #include "content/scenes/level1_scene.hpp"
 #include "content/scenes/main_menu_scene.hpp"
 #include "content/scenes/tutorial_scene.hpp"
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
+#include "content/templates/weapon_templates.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/scene/render_system.hpp"
 #include "game/battle/FloatingTextController.hpp"
@@ -48,6 +50,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.System<engine::RenderSystem>().sortingLayers().Set({"Sky", "Backgrond", "Default", "Foreground"});
   SetUpCollisionLayers();
   RegisterEffectResources(world.resources());
+  RegisterWeaponResources(world.resources());
   RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
@@ -62,7 +65,8 @@ std::vector<ReportSection> ReportSections() {
   return {{"statistics", StatisticsReport},
           {"battle", BattleReport},
           {"level", LevelReport},
-          {"explosions", ExplosionsReport}};
+          {"explosions", ExplosionsReport},
+          {"weapons", WeaponsReport}};
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "engine/storage/prefs_store.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/run_program.hpp"
 
@@ -115,6 +116,32 @@ TEST_F(Program, AScriptedDragShootsOneArrowThatSticksInTheGround) {
   EXPECT_EQ(arrow["held_by"], "Ground");
   EXPECT_NEAR(arrow["y"].get<double>(), -9.74, 1.5);  // at the ground line
   EXPECT_GT(arrow["x"].get<double>(), -10.0);         // landed well in front of the archer
+}
+
+// Taps on the slots under the archer: slot 1 (kind 4), two shots, slot 0 twice (back to ordinary
+// arrows, then the spear), and a throw.
+TEST_F(Program, ScriptedTapsShootTheChosenKindThenThrowTheSpearAndTheReportTellsThemApart) {
+  fs::create_directories(dir_ / "data");
+  {
+    auto save = engine::PrefsStore::Open((dir_ / "data" / "prefs.db").string());
+    save->SetInts({{"player_second_weapon", 1}, {"weapon_slots_1", 4}, {"weapon_count_4", 10}});
+  }
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "200", "--seed", "5", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/special_arrows_then_spear.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  std::vector<std::string> kinds;
+  for (const auto& p : report["battle"]["projectiles"]) {
+    if (p["tag"] == "Arrow") kinds.push_back(p["kind"]);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"arrow_4", "arrow_4", "spear"}));
+  const auto& weapons = report["weapons"];
+  EXPECT_EQ(weapons["in_hand"], "spear");
+  EXPECT_EQ(weapons["selected_slot"], 0);
+  EXPECT_EQ(weapons["slots"][1]["kind"], 4);
+  EXPECT_EQ(weapons["slots"][1]["stock"], 8);
+  EXPECT_EQ(report["statistics"]["arrows_count"], 3);
 }
 
 TEST_F(Program, WellAimedShotsKillTheFirstEnemy) {

@@ -1,6 +1,7 @@
 #include "content/scenes/battle_interface.hpp"
 
 #include "content/scenes/share_overlay.hpp"
+#include "content/scenes/weapon_slot_panel.hpp"
 #include "content/tuning/level_tuning.hpp"
 #include "content/ui/menu_icons.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -220,6 +221,7 @@ game::ContinueButton& AddBattleInterface(engine::World& world, const BattleServi
 
   const Hud hud = AddHud(world, score, pause);
   AddCoinCounter(world, *services.canvas, services);
+  AddWeaponSlotPanel(world, services);
   AddPauseMenu(world, pause);
   AddContinuePopUp(world, score);
   AddGameOverCanvas(world, score, AddShareOverlay(world));

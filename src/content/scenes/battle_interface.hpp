@@ -1,6 +1,6 @@
 #pragma once
-// The battle's interface around the fighting: score and best score, the coin counter, the pause
-// button and menu, the continue pop-up and the end-of-battle canvas.
+// The battle's interface around the fighting: score and best score, the coin counter, the weapon
+// slots, the pause button and menu, the continue pop-up and the end-of-battle canvas.
 #include "content/scenes/battle_services.hpp"
 #include "engine/core/world.hpp"
 #include "game/level/ContinueButton.hpp"

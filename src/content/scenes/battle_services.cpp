@@ -3,6 +3,7 @@
 #include "content/templates/aim_tips_templates.hpp"
 #include "content/templates/body_looks.hpp"
 #include "content/templates/effect_templates.hpp"
+#include "content/templates/player_archer.hpp"
 #include "content/templates/status_effect_templates.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/canvas.hpp"
@@ -10,7 +11,6 @@
 #include "game/battle/Effects.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/SoundEffects.hpp"
-#include "game/level/GameInventoryPanel.hpp"
 
 namespace content {
 namespace {
@@ -65,7 +65,6 @@ void AddFightServices(engine::World& world) {
 BattleServices AddBattleServices(engine::World& world) {
   BattleServices services;
   AddFightServices(world);
-  world.CreateObject("GameInventoryPanel").AddComponent<game::GameInventoryPanel>();
   engine::GameObject& weapons = world.CreateObject("CurrentWeapon");
   services.current_weapon = &weapons.AddComponent<game::CurrentWeapon>();
   services.player_weapons = &weapons.AddComponent<game::PlayerWeapons>();
@@ -77,8 +76,12 @@ BattleServices AddBattleServices(engine::World& world) {
 }
 
 void LinkPlayer(const BattleServices& services, engine::GameObject& player) {
-  if (auto* controller = player.GetComponent<game::PlayerWeaponController>()) {
-    controller->player_weapons = services.player_weapons;
+  auto* controller = player.GetComponent<game::PlayerWeaponController>();
+  if (!controller) return;
+  controller->player_weapons = services.player_weapons;
+  if (game::CurrentWeapon* selection = services.current_weapon.get()) {
+    selection->player_weapon_controller = controller;
+    selection->arrow_effects = NockedArrowEffectsOf(player);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The single objects a battle's components find each other through: effects, sounds, the
-// floating-text canvas, the weapon selection and the coin panel.
+// aiming tips, the weapon selection and slots, and the canvas of the controls.
 #include "engine/core/world.hpp"
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/PlayerWeapons.hpp"
@@ -16,7 +16,7 @@ struct BattleServices {
 // Every fight's effects, sounds and aiming tips; the battle adds its weapons and coins.
 void AddFightServices(engine::World& world);
 BattleServices AddBattleServices(engine::World& world);
-// Hands the battle's weapon selection to a freshly built player archer.
+// Links a freshly built player archer and the battle's weapon slots and selection both ways.
 void LinkPlayer(const BattleServices& services, engine::GameObject& player);
 
 }  // namespace content

@@ -17,7 +17,6 @@ constexpr Vec3 kNeckToHead{0, 2.45f, 0};
 // the ratio the bow arm's pose is solved with.
 constexpr float kDrawingShoulderX = -0.12f, kBowShoulderX = 0.18f, kShoulderY = 1.75f;
 constexpr float kBowArmSegment = 0.85f;
-constexpr float kDrawingHandRest = -0.39f;
 // The nocked arrow's centre lies this far ahead of the drawing hand, along the arm.
 constexpr float kNockedArrowAhead = 1.2f + 1.25f;
 // Arms at rest point at the target, drawn level.

@@ -8,6 +8,9 @@
 
 namespace content {
 
+// Where the drawing forearm rests along the upper arm when the string is not drawn.
+inline constexpr float kDrawingHandRest = -0.39f;
+
 struct ArcherRigStyle {
   art::Outfit outfit;
   bool faces_left = false;

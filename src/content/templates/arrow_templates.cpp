@@ -128,6 +128,35 @@ ArrowParts BuildArrowParts(engine::World& world, const std::string& name, Color 
   return {&root, &blade, &point, &blade_sprite, &trail};
 }
 
+std::vector<GameObject*> AddNockedArrowEffects(engine::World& world, GameObject& nocked_arrow) {
+  // The triple arrow shows its two companions faintly beside the nocked one.
+  constexpr float kCompanionsApart = 0.32f;
+  constexpr Color kCompanion{1, 1, 1, 0.5f};
+  std::vector<GameObject*> effects;
+  for (int kind = 1; kind <= 6; ++kind) {
+    std::string name = "arrow_effect_";
+    name += std::to_string(kind);
+    GameObject& effect = world.CreateObject(name, &nocked_arrow.transform());
+    const ArrowLook look = LookForKind(kind);
+    if (look.glow) {
+      effect.transform().SetLocalPosition({kBladeX, 0, 0});
+      effect.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder + 5;
+    } else {
+      for (float y : {kCompanionsApart, -kCompanionsApart}) {
+        GameObject& companion = world.CreateObject("companion", &effect.transform());
+        companion.transform().SetLocalPosition({0, y, 0});
+        auto& sprite = companion.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = art::Arrow();
+        sprite.color = kCompanion;
+        sprite.sortingOrder = kArrowOrder + 3;
+      }
+    }
+    effect.SetActive(false);
+    effects.push_back(&effect);
+  }
+  return effects;
+}
+
 std::vector<engine::ObjectTemplate> ArrowTemplates() {
   std::vector<engine::ObjectTemplate> templates;
   for (int kind = 0; kind <= 6; ++kind) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/sprite_renderer.hpp"
@@ -26,5 +27,9 @@ inline constexpr engine::Color kPlainArrowTrail{1, 1, 1, 0.35f};
 
 std::vector<engine::ObjectTemplate> ArrowTemplates();
 std::vector<engine::ObjectTemplate> PowerArrowTemplates();
+
+// What the nocked arrow shows while a special kind is chosen, hidden until then: entry k - 1
+// for kind k. Each is named "arrow_effect_" followed by its kind.
+std::vector<engine::GameObject*> AddNockedArrowEffects(engine::World& world, engine::GameObject& nocked_arrow);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // The player's archer in the single-player battle: the rig the bow poses, ragdoll parts that
-// are kinematic while alive, hit zones, and the weapon controller with its aiming components.
+// are kinematic while alive, hit zones, the second weapons in the throwing hand, and the weapon
+// controller with its aiming components and the body animation of changes and throws.
 #include <vector>
 
 #include "engine/core/resources.hpp"
@@ -14,5 +15,8 @@ struct PlayerArcherSetup {
 };
 
 engine::GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& setup);
+// The effects on a built archer's nocked arrow, entry k - 1 for arrow kind k, for the battle's
+// weapon selection to show.
+std::vector<engine::Ref<engine::GameObject>> NockedArrowEffectsOf(engine::GameObject& player);
 
 }  // namespace content

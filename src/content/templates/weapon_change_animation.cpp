@@ -1,33 +1,94 @@
 #include "content/templates/weapon_change_animation.hpp"
 
+#include "content/templates/archer_rig.hpp"
 #include "engine/anim/animation_clip.hpp"
 
 namespace content {
 namespace {
+using engine::AnimationClip;
+
 // Half a second: quick enough not to break a fight, long enough to read as a change.
 constexpr float kChangeLength = 0.5f;
 constexpr float kSwapAt = kChangeLength / 2;
+// A spear throw takes half a second; a shuriken or an axe leaves the hand quicker.
+constexpr float kSpearThrowLength = 0.5f;
+constexpr float kStarThrowLength = 0.4f;
 
-std::shared_ptr<engine::AnimationClip> Change(const char* name, const char* swap, const char* end) {
-  auto clip = std::make_shared<engine::AnimationClip>(name, kChangeLength);
-  clip->Rotation("body/L_arm", {{0, 90}, {kSwapAt, 20}, {kChangeLength, 90}})
-      .Rotation("body/R_arm", {{0, 90}, {kSwapAt, 10}, {kChangeLength, 90}})
+// Arm poses, as local rotations of arms that hang along -y: 90 points at the target.
+struct ArmsPose {
+  float right, left;
+};
+constexpr ArmsPose kBowPose{90, 90};
+constexpr ArmsPose kThrowReady{kThrowReadyArm, 110};
+constexpr ArmsPose kLowered{10, 20};
+constexpr float kPulledBack = kThrowReadyArm + 32;
+constexpr ArmsPose kFollowThrough{100, 60};
+
+void DrawingHandAtRest(AnimationClip& clip) {
+  // Wherever the last draw of the string left it.
+  clip.Position("body/R_arm/R_arm_part", {{0, {0, kDrawingHandRest}}});
+}
+
+std::shared_ptr<AnimationClip> Change(const char* name, ArmsPose from, ArmsPose to, const char* swap, const char* end) {
+  auto clip = std::make_shared<AnimationClip>(name, kChangeLength);
+  clip->Rotation("body/L_arm", {{0, from.left}, {kSwapAt, kLowered.left}, {kChangeLength, to.left}})
+      .Rotation("body/R_arm", {{0, from.right}, {kSwapAt, kLowered.right}, {kChangeLength, to.right}})
       .Event(kSwapAt, swap)
       .Event(kChangeLength, end);
+  DrawingHandAtRest(*clip);
+  return clip;
+}
+
+// Pull back, come forward to the ready pose and hold it a moment while the weapon leaves (a
+// frame that lands anywhere in the hold sees the weapon leave from the ready pose), then swing
+// through and come back up.
+std::shared_ptr<AnimationClip> Throw(const char* name, float length, std::initializer_list<const char*> release) {
+  const float pulled = 0.2f * length, hold_from = 0.36f * length, hold_to = 0.44f * length;
+  const float let_go = 0.4f * length, through = 0.64f * length;
+  auto clip = std::make_shared<AnimationClip>(name, length);
+  clip->Rotation("body/R_arm", {{0, kThrowReady.right},
+                                {pulled, kPulledBack},
+                                {hold_from, kThrowReady.right},
+                                {hold_to, kThrowReady.right},
+                                {through, kFollowThrough.right},
+                                {length, kThrowReady.right}})
+      .Rotation("body/L_arm", {{0, kThrowReady.left}, {hold_to, kThrowReady.left}, {through, kFollowThrough.left}, {length, kThrowReady.left}});
+  for (const char* operation : release) clip->Event(let_go, operation);
+  DrawingHandAtRest(*clip);
+  return clip;
+}
+
+std::shared_ptr<AnimationClip> Hold(const char* name) {
+  auto clip = std::make_shared<AnimationClip>(name, kChangeLength);
+  clip->Rotation("body/R_arm", {{0, kThrowReady.right}}).Rotation("body/L_arm", {{0, kThrowReady.left}});
+  DrawingHandAtRest(*clip);
   return clip;
 }
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->AddState("idle", std::make_shared<engine::AnimationClip>("idle", kChangeLength));
-  controller->AddState("bow_to_spear", Change("bow_to_spear", "BowToSpear", "BowToSpearEnd"));
-  controller->AddState("bow_to_shuriken", Change("bow_to_shuriken", "BowToShuriken", "BowToSpearEnd"));
-  controller->AddState("spear_to_bow", Change("spear_to_bow", "SpearToBow", "AnyWeaponToBowEnd"));
-  controller->AddState("shuriken_to_bow", Change("shuriken_to_bow", "ShurikenToBow", "AnyWeaponToBowEnd"));
+  controller->AddState("idle", std::make_shared<AnimationClip>("idle", kChangeLength));
+  controller->AddState("bow_to_spear", Change("bow_to_spear", kBowPose, kThrowReady, "BowToSpear", "BowToSpearEnd"));
+  controller->AddState("bow_to_shuriken", Change("bow_to_shuriken", kBowPose, kThrowReady, "BowToShuriken", "BowToSpearEnd"));
+  controller->AddState("spear_to_bow", Change("spear_to_bow", kThrowReady, kBowPose, "SpearToBow", "AnyWeaponToBowEnd"));
+  controller->AddState("shuriken_to_bow", Change("shuriken_to_bow", kThrowReady, kBowPose, "ShurikenToBow", "AnyWeaponToBowEnd"));
+  controller->AddState("throw_spear", Throw("throw_spear", kSpearThrowLength, {"LaunchSimpleSpear"}));
+  controller->AddState("spear_ready", Hold("spear_ready"));
+  // One release frame for both: each acts only for the weapon in hand.
+  controller->AddState("throw_shuriken",
+                       Throw("throw_shuriken", kStarThrowLength, {"LaunchSimpleShuriken", "LaunchSimpleAxe"}));
+  controller->AddState("shuriken_ready", Hold("shuriken_ready"));
   for (const char* trigger : {"bow_to_spear", "bow_to_shuriken", "spear_to_bow", "shuriken_to_bow"}) {
     controller->AddAnyStateTransition(trigger).OnTrigger(trigger);
   }
+  // A throw plays only from a weapon held ready.
+  for (const char* ready : {"bow_to_spear", "spear_ready"}) controller->AddTransition(ready, "throw_spear").OnTrigger("throw_spear");
+  controller->AddTransition("throw_spear", "spear_ready").AtEnd();
+  for (const char* ready : {"bow_to_shuriken", "shuriken_ready"}) {
+    controller->AddTransition(ready, "throw_shuriken").OnTrigger("throw_shuriken");
+  }
+  controller->AddTransition("throw_shuriken", "shuriken_ready").AtEnd();
   return controller;
 }
 

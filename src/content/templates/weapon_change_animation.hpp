@@ -5,8 +5,14 @@
 
 namespace content {
 
-// The body animation of the player's archer: changes between the bow and a second weapon. Each
-// change lowers the arms, swaps the weapon in the hands at its middle and raises them again.
+// The throwing arm's pose with a spear, shuriken or axe ready, raised behind the head. The
+// weapon in the hand is turned by its opposite, so that in this pose it points along the aim,
+// and the throw lets go in this very pose: the preview starts where the weapon leaves.
+inline constexpr float kThrowReadyArm = 200.0f;
+
+// The body animation of the player's archer: the changes between the bow and a second weapon,
+// and the throws. Each change lowers the arms, swaps the weapon in the hands at its middle and
+// raises them again; each throw pulls the arm back, lets go and swings through.
 std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation();
 
 }  // namespace content

@@ -156,6 +156,12 @@ std::shared_ptr<const VectorSprite> BoardSprite(Color fill) {
   return sprite;
 }
 
+std::shared_ptr<const VectorSprite> FrameSprite(Color line) {
+  auto sprite = UnitSprite();
+  sprite->AddStroke(RoundedSquare(0.02f), 0.05f, line, true);
+  return sprite;
+}
+
 std::shared_ptr<const VectorSprite> CoinSprite() {
   auto sprite = UnitSprite();
   sprite->AddCircle({0.5f, 0.5f}, 0.5f, Color::Rgb(160, 110, 20));

@@ -71,6 +71,8 @@ engine::Text* CaptionOf(engine::Button& button);
 
 // Sprites of the interface, in unit squares (0..1), drawn stretched to their rect.
 std::shared_ptr<const engine::VectorSprite> BoardSprite(engine::Color fill);
+// The outline of a board alone: a highlight laid over a control.
+std::shared_ptr<const engine::VectorSprite> FrameSprite(engine::Color line);
 std::shared_ptr<const engine::VectorSprite> CoinSprite();
 std::shared_ptr<const engine::VectorSprite> SpeakerSprite(bool on);
 std::shared_ptr<const engine::VectorSprite> NoteSprite(bool on);

@@ -42,7 +42,8 @@ Collider2D* FirstCollider(engine::GameObject& object) {
 }
 }  // namespace
 
-void ArrowControllerD::Start() {
+// Found at creation, not at the first frame: a spear probes for what it was thrown into at once.
+void ArrowControllerD::Awake() {
   rgb = gameObject().GetComponent<engine::Rigidbody2D>();
   tr = &gameObject();
 }

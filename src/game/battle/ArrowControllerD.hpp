@@ -36,7 +36,7 @@ class ArrowControllerD : public engine::Component {
   engine::Ref<engine::Rigidbody2D> rgb;
   engine::Ref<engine::GameObject> tr;
 
-  void Start() override;
+  void Awake() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/battle/AimTips.hpp"
+#include "game/battle/ReleaseHeldPiece.hpp"
 
 namespace game {
 namespace {
@@ -148,20 +149,8 @@ void BowAiming::KillPlayer() {
   Invoke("ReleaseArrowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
 }
 
-void BowAiming::Release(engine::GameObject* piece, engine::GameObject* holder) {
-  if (!piece) return;
-  piece->transform().SetParent(nullptr, true);
-  auto* body = piece->GetComponent<engine::Rigidbody2D>();
-  if (!body) return;
-  body->SetBodyType(engine::BodyType::kDynamic);
-  body->SetSimulated(true);
-  if (auto* holder_body = holder ? holder->GetComponent<engine::Rigidbody2D>() : nullptr) {
-    body->SetVelocity(holder_body->velocity());
-  }
-}
+void BowAiming::ReleaseBowAfterDeath() { ReleaseHeldPiece(bow.get(), L_arm_part.get()); }
 
-void BowAiming::ReleaseBowAfterDeath() { Release(bow.get(), L_arm_part.get()); }
-
-void BowAiming::ReleaseArrowAfterDeath() { Release(arrow.get(), R_arm_part.get()); }
+void BowAiming::ReleaseArrowAfterDeath() { ReleaseHeldPiece(arrow.get(), R_arm_part.get()); }
 
 }  // namespace game

@@ -74,8 +74,6 @@ class BowAiming : public engine::Component {
   void SetStringMiddle(float x, float y);
 
  private:
-  // Detaches a held piece and lets it fall with the velocity of the part that held it.
-  void Release(engine::GameObject* piece, engine::GameObject* holder);
   float BowPointYInRightArm() const;
 
   const float max_angle_;

@@ -34,13 +34,8 @@ void PlayerWeaponController::Start() {
   player_aiming_spear = gameObject().GetComponent<PlayerAimingSpear>();
   player_aiming_shuriken = gameObject().GetComponent<PlayerAimingShuriken>();
   if (player_aiming_bow) player_aiming_bow->Init();
-  if (player_aiming_spear) {
-    player_aiming_spear->can_throw_spear = true;
-    player_aiming_spear->current_arrow_holding_time = player_aiming_spear->base_arrow_holding_time;
-    player_aiming_spear->second_current_arrow_holding_time = player_aiming_spear->second_base_arrow_holding_time;
-    player_aiming_spear->LoadPowerArrowEffect();
-  }
-  if (player_aiming_shuriken) player_aiming_shuriken->can_throw_shuriken = true;
+  if (player_aiming_spear) player_aiming_spear->Init();
+  if (player_aiming_shuriken) player_aiming_shuriken->Init();
   if (anim) change_anim_length = anim->GetClipLength(spear_to_bow_anim);
 }
 
@@ -196,6 +191,9 @@ void PlayerWeaponController::SwitchWeapon() {
   }
   CancelInvoke("CanChangeWeaponType");
   can_change_weapon_type = false;
+  // A throw whose release key frame the change cuts off never comes.
+  if (player_aiming_spear) player_aiming_spear->CancelThrow();
+  if (player_aiming_shuriken) player_aiming_shuriken->CancelThrow();
 
   const bool carries_thrown = Carries(weapons_type::shuriken) || Carries(weapons_type::axe);
   if (current_weapon_type != weapons_type::bow) {

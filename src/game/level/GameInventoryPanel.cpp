@@ -85,4 +85,12 @@ void GameInventoryPanel::SpendArrow(int arrow_id) {
   if (player_weapons) player_weapons->SpendArrow(arrow_id);
 }
 
+void GameInventoryPanel::AddBonusArrows() {
+  if (player_weapons) player_weapons->AddBonusArrows();
+}
+
+void GameInventoryPanel::AddBonusArrowsFromHelmet() {
+  if (player_weapons) player_weapons->AddBonusArrowsFromHelmet();
+}
+
 }  // namespace game

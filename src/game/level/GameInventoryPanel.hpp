@@ -39,6 +39,8 @@ class GameInventoryPanel : public engine::Component {
   void Hide();
   void Show();
   void SpendArrow(int arrow_id);
+  void AddBonusArrows();
+  void AddBonusArrowsFromHelmet();
 
   int32_t EarnedCoins() const;
   // How much of the earned coins the saved balance already holds.

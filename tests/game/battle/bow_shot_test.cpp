@@ -124,12 +124,13 @@ TEST_P(BowMultiShot, ArrowsMadeAndCountedByBowAndArrowKind) {
   const MultiShotCase& c = GetParam();
   PlayerInventory::current_bow_id = c.bow_id;
   testing::BattleFixture f;
-  f.world.CreateObject("CurrentWeapon").AddComponent<CurrentWeapon>().current_weapon_id = c.arrow_kind;
+  auto& selection = f.world.CreateObject("CurrentWeapon").AddComponent<CurrentWeapon>();
   engine::GameObject* player = f.world.Instantiate([](engine::World& w) -> engine::GameObject& {
     return content::BuildPlayerArcher(w, {content::ArrowTemplates(), content::PowerArrowTemplates()});
   });
   auto* bow = player->GetComponent<PlayerAimingBow>();
   f.Run(1);
+  selection.current_weapon_id = c.arrow_kind;  // the battle starts on the ordinary arrow
   Player_statistics::ResetStatistics();
   bow->RotateAimingBlog({0, 0}, {-4, -1});
   // Holding the drawn bow: the timer runs once a frame.

@@ -1,0 +1,13 @@
+#pragma once
+// The battle's weapon slots under the player's archer: slot 0 the bow, whose picture shows the
+// bow or the second weapon in hand; slots 1 and 2 the special arrows with their stocks; and
+// the hand that teaches the toggle between the bow and the second weapon.
+#include "content/scenes/battle_services.hpp"
+#include "engine/core/world.hpp"
+
+namespace content {
+
+// Builds the slots on `services.canvas` and hands them to the weapon slots and the selection.
+void AddWeaponSlotPanel(engine::World& world, const BattleServices& services);
+
+}  // namespace content
