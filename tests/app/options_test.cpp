@@ -37,9 +37,12 @@ TEST(Options, KnowsWhetherTheWindowSizeWasGiven) {
 }
 
 struct BadLine {
+  const char* name;
   std::vector<std::string> args;
   std::string message_part;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
 
@@ -50,16 +53,17 @@ TEST_P(BadCommandLines, AreRejectedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLines,
-    ::testing::Values(BadLine{{"--no-such-flag"}, "unknown option '--no-such-flag'"},
-                      BadLine{{"--frames"}, "--frames needs a value"},
-                      BadLine{{"--headless", "--frames", "0"}, "positive number"},
-                      BadLine{{"--headless", "--frames", "12x"}, "positive number"},
-                      BadLine{{"--headless"}, "--headless needs --frames N"},
-                      BadLine{{"--window", "800"}, "WIDTHxHEIGHT"},
-                      BadLine{{"--window", "10x10"}, "WIDTHxHEIGHT"},
-                      BadLine{{"--seed", "-1"}, "whole number"},
-                      BadLine{{"--switches-url", "http://example.com/CheckValue.json"}, "takes an https address"},
-                      BadLine{{"--switches-url", "file:///etc/passwd"}, "takes an https address"}));
+    ::testing::Values(BadLine{"UnknownFlag", {"--no-such-flag"}, "unknown option '--no-such-flag'"},
+                      BadLine{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
+                      BadLine{"ZeroFrames", {"--headless", "--frames", "0"}, "positive number"},
+                      BadLine{"FramesNotANumber", {"--headless", "--frames", "12x"}, "positive number"},
+                      BadLine{"HeadlessWithoutFrames", {"--headless"}, "--headless needs --frames N"},
+                      BadLine{"WindowWithoutHeight", {"--window", "800"}, "WIDTHxHEIGHT"},
+                      BadLine{"WindowTooSmall", {"--window", "10x10"}, "WIDTHxHEIGHT"},
+                      BadLine{"NegativeSeed", {"--seed", "-1"}, "whole number"},
+                      BadLine{"SwitchesOverHttp", {"--switches-url", "http://example.com/CheckValue.json"}, "takes an https address"},
+                      BadLine{"SwitchesFromAFile", {"--switches-url", "file:///etc/passwd"}, "takes an https address"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -51,6 +51,8 @@ struct TriggerCase {
   const char* state_after_one_frame;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+
 class TriggerTransitions : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(TriggerTransitions, LeadToTheirState) {

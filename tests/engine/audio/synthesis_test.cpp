@@ -27,6 +27,23 @@ float Mean(const Signal& s) {
   return static_cast<float>(sum / s.size());
 }
 
+const char* WaveformName(Waveform w) {
+  switch (w) {
+    case Waveform::kSine: return "Sine";
+    case Waveform::kSquare: return "Square";
+    case Waveform::kSaw: return "Saw";
+    case Waveform::kTriangle: return "Triangle";
+  }
+  return "Unknown";
+}
+
+}  // namespace
+
+// gtest looks the printer up in the enum's own namespace; static keeps it to this file.
+static void PrintTo(Waveform w, std::ostream* os) { *os << WaveformName(w); }
+
+namespace {
+
 class WaveformTest : public testing::TestWithParam<Waveform> {};
 
 TEST_P(WaveformTest, HasThePitchFullSwingAndNoOffset) {
@@ -39,7 +56,10 @@ TEST_P(WaveformTest, HasThePitchFullSwingAndNoOffset) {
 
 INSTANTIATE_TEST_SUITE_P(All, WaveformTest,
                          testing::Values(Waveform::kSine, Waveform::kSquare, Waveform::kSaw,
-                                         Waveform::kTriangle));
+                                         Waveform::kTriangle),
+                         [](const testing::TestParamInfo<Waveform>& info) {
+                           return std::string(WaveformName(info.param));
+                         });
 
 TEST(PitchSweepTest, GlidesAlongItsCurveAndHoldsTheEnd) {
   struct Case {

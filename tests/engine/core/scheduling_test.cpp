@@ -13,10 +13,13 @@ class Counter : public Component {
 };
 
 struct InvokeCase {
+  const char* name;
   float time_scale;
   int frames;
   int expected_calls;
 };
+
+void PrintTo(const InvokeCase& c, std::ostream* os) { *os << c.name; }
 
 class InvokeUnderTimeScale : public ::testing::TestWithParam<InvokeCase> {};
 
@@ -31,8 +34,11 @@ TEST_P(InvokeUnderTimeScale, DueInGameTimeOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeUnderTimeScale,
-                         ::testing::Values(InvokeCase{1, 29, 0}, InvokeCase{1, 31, 1},
-                                           InvokeCase{0, 600, 0}, InvokeCase{2, 16, 1}));
+                         ::testing::Values(InvokeCase{"JustBeforeHalfASecond", 1, 29, 0},
+                                           InvokeCase{"JustAfterHalfASecond", 1, 31, 1},
+                                           InvokeCase{"FrozenTimeNeverFires", 0, 600, 0},
+                                           InvokeCase{"DoubleSpeedFiresEarly", 2, 16, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Invoke, CancelledByNameLeavesOthers) {
   World world;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "engine/core/recorder.hpp"
 #include "engine/core/world.hpp"
 
@@ -11,6 +14,31 @@ struct EaseCase {
   float t;
   float expected;
 };
+
+const char* EaseName(Ease e) {
+  switch (e) {
+    case Ease::kLinear: return "Linear";
+    case Ease::kOutBounce: return "OutBounce";
+    case Ease::kInBounce: return "InBounce";
+    case Ease::kInBack: return "InBack";
+    case Ease::kOutBack: return "OutBack";
+  }
+  return "Unknown";
+}
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << EaseName(c.ease) << " at " << c.t; }
+
+// Test names take only letters, digits and underscores: 0.25 becomes 0_25.
+std::string CaseName(const ::testing::TestParamInfo<EaseCase>& info) {
+  std::ostringstream t;
+  t << info.param.t;
+  std::string name = std::string(EaseName(info.param.ease)) + "_at_";
+  for (const char ch : t.str()) {
+    if (ch == '-') name += "minus";
+    else name += ch == '.' ? '_' : ch;
+  }
+  return name;
+}
 
 class EasingCurves : public ::testing::TestWithParam<EaseCase> {};
 
@@ -28,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::kInBounce, 0.8f, 0.6975f}, EaseCase{Ease::kInBounce, 1, 1},
                       EaseCase{Ease::kInBack, 0.5f, -0.0876975f}, EaseCase{Ease::kInBack, 1, 1},
                       EaseCase{Ease::kOutBack, 0.5f, 1.0876975f}, EaseCase{Ease::kOutBack, 0, 0},
-                      EaseCase{Ease::kOutBack, 1, 1}));
+                      EaseCase{Ease::kOutBack, 1, 1}),
+    CaseName);
 
 TEST(Tweens, MoveEndsExactlyOnTargetAndCallsBackOnce) {
   World world;

@@ -8,11 +8,14 @@ namespace engine {
 namespace {
 
 struct ConversionCase {
+  const char* name;
   Vec2 screen_size;
   bool mirror;
   Vec2 world;
   Vec2 pixel;  // origin top-left, y down
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraConversion : public ::testing::TestWithParam<ConversionCase> {};
 
@@ -34,13 +37,14 @@ TEST_P(CameraConversion, WorldAndScreenPointsMapBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraConversion,
-    ::testing::Values(ConversionCase{{1920, 1080}, false, {0, 0}, {960, 540}},
-                      ConversionCase{{1920, 1080}, false, {-14.5f, -9.74f}, {960 - 522, 540 + 350.64f}},
-                      ConversionCase{{1920, 1080}, true, {-14.5f, -9.74f}, {960 + 522, 540 + 350.64f}},
-                      ConversionCase{{1920, 1080}, false, {-26.6667f, 15}, {0, 0}},
-                      ConversionCase{{1024, 768}, false, {-20, -15}, {0, 768}},
-                      ConversionCase{{1024, 768}, true, {-20, -15}, {1024, 768}},
-                      ConversionCase{{1024, 768}, true, {5, 2.5f}, {512 - 128, 384 - 64}}));
+    ::testing::Values(ConversionCase{"Origin_1080p", {1920, 1080}, false, {0, 0}, {960, 540}},
+                      ConversionCase{"LowerLeft_1080p", {1920, 1080}, false, {-14.5f, -9.74f}, {960 - 522, 540 + 350.64f}},
+                      ConversionCase{"LowerLeftMirrored_1080p", {1920, 1080}, true, {-14.5f, -9.74f}, {960 + 522, 540 + 350.64f}},
+                      ConversionCase{"TopLeftCorner_1080p", {1920, 1080}, false, {-26.6667f, 15}, {0, 0}},
+                      ConversionCase{"BottomLeftCorner_768p", {1024, 768}, false, {-20, -15}, {0, 768}},
+                      ConversionCase{"BottomLeftCornerMirrored_768p", {1024, 768}, true, {-20, -15}, {1024, 768}},
+                      ConversionCase{"UpperRightMirrored_768p", {1024, 768}, true, {5, 2.5f}, {512 - 128, 384 - 64}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraPlacement, AMovedCameraShiftsTheViewAndReportsItsAspect) {
   World world;

@@ -96,6 +96,8 @@ struct LocalCase {
   Vec2 on_line;
 };
 
+void PrintTo(const LocalCase& c, std::ostream* os) { *os << c.name; }
+
 class LocalLineTest : public SceneFixture, public ::testing::WithParamInterface<LocalCase> {};
 
 TEST_P(LocalLineTest, FollowsItsParent) {

@@ -62,6 +62,8 @@ struct PressCase {
   std::vector<int> over_ui;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 class ButtonPresses : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(ButtonPresses, ClickOnlyWhenLiftedOverTheControlThatWasPressed) {

@@ -23,6 +23,8 @@ struct FillCase {
   int side_y;     // -1 above, 1 below, 0 centred
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ImageFill, CoversTheFilledPartOnly) {

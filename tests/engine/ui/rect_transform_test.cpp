@@ -15,6 +15,8 @@ struct LayoutCase {
   Rect expected;  // pixels, y down
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class RectLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RectLayout, PlacesTheElementInScreenPixels) {

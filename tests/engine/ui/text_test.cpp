@@ -39,10 +39,13 @@ TEST(TextDrawing, InksInsideItsRectAtTheCanvasScale) {
 }
 
 struct AnchorCase {
+  const char* name;
   TextAnchor anchor;
   int side_x;  // -1 left part of the rect, 0 centre, 1 right
   int side_y;  // -1 top, 0 middle, 1 bottom
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class TextAlignment : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -59,15 +62,16 @@ TEST_P(TextAlignment, PlacesTheBlockAtItsAnchor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nine, TextAlignment,
-                         ::testing::Values(AnchorCase{TextAnchor::kUpperLeft, -1, -1},
-                                           AnchorCase{TextAnchor::kUpperCenter, 0, -1},
-                                           AnchorCase{TextAnchor::kUpperRight, 1, -1},
-                                           AnchorCase{TextAnchor::kMiddleLeft, -1, 0},
-                                           AnchorCase{TextAnchor::kMiddleCenter, 0, 0},
-                                           AnchorCase{TextAnchor::kMiddleRight, 1, 0},
-                                           AnchorCase{TextAnchor::kLowerLeft, -1, 1},
-                                           AnchorCase{TextAnchor::kLowerCenter, 0, 1},
-                                           AnchorCase{TextAnchor::kLowerRight, 1, 1}));
+                         ::testing::Values(AnchorCase{"UpperLeft", TextAnchor::kUpperLeft, -1, -1},
+                                           AnchorCase{"UpperCenter", TextAnchor::kUpperCenter, 0, -1},
+                                           AnchorCase{"UpperRight", TextAnchor::kUpperRight, 1, -1},
+                                           AnchorCase{"MiddleLeft", TextAnchor::kMiddleLeft, -1, 0},
+                                           AnchorCase{"MiddleCenter", TextAnchor::kMiddleCenter, 0, 0},
+                                           AnchorCase{"MiddleRight", TextAnchor::kMiddleRight, 1, 0},
+                                           AnchorCase{"LowerLeft", TextAnchor::kLowerLeft, -1, 1},
+                                           AnchorCase{"LowerCenter", TextAnchor::kLowerCenter, 0, 1},
+                                           AnchorCase{"LowerRight", TextAnchor::kLowerRight, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextDrawing, WrapsInsideTheRectOrRunsPastIt) {
   TextScene scene;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "game/battle/ArrowDetector_Methods.hpp"
 
 namespace game {
@@ -29,6 +32,25 @@ struct SegmentCase {
   const char* what;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.what; }
+
+// The case's description as a test name, which takes only letters, digits and underscores.
+std::string NameOf(const char* what) {
+  std::string name;
+  bool gap = false;
+  for (const char* p = what; *p; ++p) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    if (std::isalnum(ch)) {
+      if (gap && !name.empty()) name += '_';
+      name += static_cast<char>(ch);
+      gap = false;
+    } else if (ch != '\'') {
+      gap = true;
+    }
+  }
+  return name;
+}
+
 class SegmentIntersection : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(SegmentIntersection, MatchesHandWorkedAnswers) {
@@ -45,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{{0, 0}, {2, 0}, {2, 0}, {2, 3}, true, "end touches end"},
                       SegmentCase{{0, 0}, {2, 0}, {1, 0}, {1, 5}, true, "end touches the middle"},
                       SegmentCase{{0, 0}, {2, 0}, {1, 0.01f}, {1, 5}, false, "stops just short"},
-                      SegmentCase{{4, -3}, {4, 3}, {0, 0}, {10, 0.5f}, true, "guard segment crossed"}));
+                      SegmentCase{{4, -3}, {4, 3}, {0, 0}, {10, 0.5f}, true, "guard segment crossed"}),
+    [](const ::testing::TestParamInfo<SegmentCase>& info) { return NameOf(info.param.what); });
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "game/battle/battle_fixture.hpp"
 #include "game/gear/HelmetController.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -20,6 +23,25 @@ struct ProbeCase {
   Outcome expected;
   const char* stuck_in = "";  // the tag of what holds a stuck projectile
 };
+
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.what; }
+
+// The case's description as a test name, which takes only letters, digits and underscores.
+std::string NameOf(const char* what) {
+  std::string name;
+  bool gap = false;
+  for (const char* p = what; *p; ++p) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    if (std::isalnum(ch)) {
+      if (gap && !name.empty()) name += '_';
+      name += static_cast<char>(ch);
+      gap = false;
+    } else if (ch != '\'') {
+      gap = true;
+    }
+  }
+  return name;
+}
 
 class ArrowProbe : public ::testing::TestWithParam<ProbeCase> {};
 
@@ -86,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"an enemy arrow hits another enemy", "e_arrow", 0, {{"Enemy", 0.6f}}, Outcome::kStuckInZone,
                   "Enemy"},
         ProbeCase{"an explosive arrow vanishes in a body", "Arrow", 4, {{"Enemy", 0.6f}}, Outcome::kGone},
-        ProbeCase{"a zone off the segment is not hit", "Arrow", 0, {{"Enemy", 3.0f}}, Outcome::kNothing}));
+        ProbeCase{"a zone off the segment is not hit", "Arrow", 0, {{"Enemy", 3.0f}}, Outcome::kNothing}),
+    [](const ::testing::TestParamInfo<ProbeCase>& info) { return NameOf(info.param.what); });
 
 TEST(ArrowOwnHelmet, ThePlayersArrowIsNotStoppedByThePlayersHelmet) {
   BattleFixture f;

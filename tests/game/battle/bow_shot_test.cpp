@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+#include <string>
+
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/player_archer.hpp"
 #include "game/battle/PlayerAimingBow.hpp"
@@ -40,6 +44,8 @@ struct DragCase {
   float force;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) { *os << "drag " << c.length; }
+
 class BowDrag : public BowShot, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(BowDrag, ForceIs142TimesTheClampedDragSquared) {
@@ -56,13 +62,24 @@ TEST_P(BowDrag, ForceIs142TimesTheClampedDragSquared) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BowDrag,
                          ::testing::Values(DragCase{0.49f, 0, 0}, DragCase{0.5f, 1, 35.5f},
-                                           DragCase{6.0f, 1, 5112.0f}, DragCase{8.0f, 1, 5112.0f}));
+                                           DragCase{6.0f, 1, 5112.0f}, DragCase{8.0f, 1, 5112.0f}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           // 0.49 becomes Drag0_49: test names take no point.
+                           std::ostringstream length;
+                           length << info.param.length;
+                           std::string name = "Drag" + length.str();
+                           for (char& ch : name) ch = ch == '.' ? '_' : ch;
+                           return name;
+                         });
 
 struct AngleCase {
+  const char* name;
   Vec2 pull;
   float angle;
   float head;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
 
 class BowAngle : public BowShot, public ::testing::WithParamInterface<AngleCase> {};
 
@@ -74,11 +91,12 @@ TEST_P(BowAngle, ShotAngleAndHeadAreClamped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BowAngle,
-                         ::testing::Values(AngleCase{{0, -3}, 65, 25},     // pulled straight down: aims up
-                                           AngleCase{{0, 3}, -60, -25},    // pulled straight up: aims down
-                                           AngleCase{{-3, 0}, 0, 0},       // level
-                                           AngleCase{{-3, -1.5f}, 26.565f, 25},
-                                           AngleCase{{-3, 0.5f}, -9.4623f, -9.4623f}));
+                         ::testing::Values(AngleCase{"StraightDown", {0, -3}, 65, 25},  // aims up
+                                           AngleCase{"StraightUp", {0, 3}, -60, -25},   // aims down
+                                           AngleCase{"Level", {-3, 0}, 0, 0},
+                                           AngleCase{"BackAndDown", {-3, -1.5f}, 26.565f, 25},
+                                           AngleCase{"BackAndSlightlyUp", {-3, 0.5f}, -9.4623f, -9.4623f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BowShot, AReleaseWithNoAimUpdateRepeatsThePreviousShot) {
   Shoot({0, 0}, {-4, -1});
@@ -118,6 +136,25 @@ struct MultiShotCase {
   bool power_armed;
 };
 
+void PrintTo(const MultiShotCase& c, std::ostream* os) { *os << c.what; }
+
+// The case's description as a test name, which takes only letters, digits and underscores.
+std::string NameOf(const char* what) {
+  std::string name;
+  bool gap = false;
+  for (const char* p = what; *p; ++p) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    if (std::isalnum(ch)) {
+      if (gap && !name.empty()) name += '_';
+      name += static_cast<char>(ch);
+      gap = false;
+    } else if (ch != '\'') {
+      gap = true;
+    }
+  }
+  return name;
+}
+
 class BowMultiShot : public ::testing::TestWithParam<MultiShotCase> {};
 
 TEST_P(BowMultiShot, ArrowsMadeAndCountedByBowAndArrowKind) {
@@ -154,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MultiShotCase{"bow 4 armed fires one", 4, 0, 2.0f, 1, 1, true},
                       MultiShotCase{"held too briefly to arm", 5, 0, 1.0f, 1, 1, false},
                       MultiShotCase{"no power shot with a special arrow chosen", 5, 1, 2.0f, 1, 1, false},
-                      MultiShotCase{"the basic bow has no power shot", 0, 0, 3.0f, 1, 1, false}));
+                      MultiShotCase{"the basic bow has no power shot", 0, 0, 3.0f, 1, 1, false}),
+    [](const ::testing::TestParamInfo<MultiShotCase>& info) { return NameOf(info.param.what); });
 
 }  // namespace
 }  // namespace game

@@ -16,6 +16,8 @@ struct AspectCase {
   float camera_y;  // configured 3
 };
 
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.screen.x << " x " << c.screen.y; }
+
 class CameraAspect : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(CameraAspect, PicksTheSizeAndHeightForTheScreen) {
@@ -31,7 +33,11 @@ TEST_P(CameraAspect, PicksTheSizeAndHeightForTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CameraAspect,
                          ::testing::Values(AspectCase{{1920, 1080}, 15, 0}, AspectCase{{1370, 1000}, 18, 3},
-                                           AspectCase{{1024, 768}, 18, 3}, AspectCase{{1400, 1000}, 15, 0}));
+                                           AspectCase{{1024, 768}, 18, 3}, AspectCase{{1400, 1000}, 15, 0}),
+                         [](const ::testing::TestParamInfo<AspectCase>& info) {
+                           return "Screen" + std::to_string(static_cast<int>(info.param.screen.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.screen.y));
+                         });
 
 TEST(CameraSide, ThePlayerOnTheRightMirrorsTheBattleCameraOnly) {
   for (const char* scene : {"level1", "TwoPlayers"}) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "health_fixture.hpp"
 #include "game/gear/HelmetController.hpp"
 
@@ -17,6 +20,25 @@ struct PlayerOverTimeCase {
   float expected_loss;
   State state_after;
 };
+
+void PrintTo(const PlayerOverTimeCase& c, std::ostream* os) { *os << c.what; }
+
+// The case's description as a test name, which takes only letters, digits and underscores.
+std::string NameOf(const char* what) {
+  std::string name;
+  bool gap = false;
+  for (const char* p = what; *p; ++p) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    if (std::isalnum(ch)) {
+      if (gap && !name.empty()) name += '_';
+      name += static_cast<char>(ch);
+      gap = false;
+    } else if (ch != '\'') {
+      gap = true;
+    }
+  }
+  return name;
+}
 
 class PlayerOverTime : public ::testing::TestWithParam<PlayerOverTimeCase> {};
 
@@ -36,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlayerOverTimeCase{"fire, halfway", 1, 1, 2, State::on_fire},
                       PlayerOverTimeCase{"fire, 2 a second for 2 s", 1, 2.5f, 4, State::normal},
                       PlayerOverTimeCase{"poison, halfway", 3, 0.5f, 2, State::poisoned},
-                      PlayerOverTimeCase{"poison, 4 a second for 1 s", 3, 1.5f, 4, State::normal}));
+                      PlayerOverTimeCase{"poison, 4 a second for 1 s", 3, 1.5f, 4, State::normal}),
+    [](const ::testing::TestParamInfo<PlayerOverTimeCase>& info) { return NameOf(info.param.what); });
 
 TEST(PlayerOverTime, ASecondFireHitRestartsTheBurnButASecondPoisonDoesNothing) {
   Battle battle;

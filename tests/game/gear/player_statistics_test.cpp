@@ -43,6 +43,13 @@ struct AccuracyCase {
   int hits, shots, expected;
 };
 
+void PrintTo(const AccuracyCase& c, std::ostream* os) {
+  *os << c.hits << " hits of " << c.shots << " shots";
+}
+
+// Test names take no minus sign.
+std::string CountName(int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); }
+
 class AccuracyTable : public Statistics, public ::testing::WithParamInterface<AccuracyCase> {};
 
 TEST_P(AccuracyTable, IsTruncatedSinglePrecisionPercentCappedAt100) {
@@ -54,7 +61,10 @@ TEST_P(AccuracyTable, IsTruncatedSinglePrecisionPercentCappedAt100) {
 INSTANTIATE_TEST_SUITE_P(Cases, AccuracyTable,
                          ::testing::Values(AccuracyCase{53, 100, 52}, AccuracyCase{59, 100, 58},
                                            AccuracyCase{0, 0, 0}, AccuracyCase{5, -1, 0},
-                                           AccuracyCase{12, 10, 100}, AccuracyCase{1, 3, 33}));
+                                           AccuracyCase{12, 10, 100}, AccuracyCase{1, 3, 33}),
+                         [](const ::testing::TestParamInfo<AccuracyCase>& info) {
+                           return "Hits" + CountName(info.param.hits) + "Of" + CountName(info.param.shots);
+                         });
 
 TEST_F(Statistics, EndOfBattleAddsToTotalsAndStoresThem) {
   engine::PlayerPrefs::SetInt("total_arrows_count", 90);
