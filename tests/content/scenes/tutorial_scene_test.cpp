@@ -3,6 +3,8 @@
 // scene chosen afterwards.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "content/scenes/tutorial_fixture.hpp"
@@ -21,6 +23,8 @@ struct ScreenCase {
   float gesture_x;         // where the gesture centres when it does not follow the player
   float test;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialScreens : public TutorialTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -138,6 +142,8 @@ struct NextSceneCase {
   const char* chosen;
   const char* opened;
 };
+
+void PrintTo(const NextSceneCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialNextScene : public TutorialTest,
                           public ::testing::WithParamInterface<NextSceneCase> {};

@@ -14,6 +14,8 @@ struct OrderCase {
   Color winner;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(DrawOrder, DecidesWhichColourShows) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -40,6 +42,8 @@ struct PolygonCase {
   float area;
   std::vector<Vec2> outside;  // points in notches and bays
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 class Triangulation : public testing::TestWithParam<PolygonCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct LayoutCase {
   TextLayoutOptions options;
   std::vector<Vec2> pens;  // of the visible characters, in order
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,8 @@ struct Utf8Case {
   std::string bytes;
   std::u32string expected;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 
 class Utf8 : public testing::TestWithParam<Utf8Case> {};
 

@@ -20,6 +20,8 @@ struct ShapeCase {
   std::vector<Vec2> outside;  // local points that must stay background
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class ShapeCoverage : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeCoverage, FillsInsideAndNothingOutside) {

@@ -2,6 +2,8 @@
 // the lesson's shots count nothing in the player's statistics.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "content/templates/tutorial_templates.hpp"
@@ -21,6 +23,8 @@ struct PullCase {
   float angle;
   float force;
 };
+
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialBowPull : public ::testing::TestWithParam<PullCase> {
  protected:

@@ -3,6 +3,8 @@
 // answer for misses that come close together.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -34,6 +36,8 @@ struct TauntCase {
   std::vector<Step> steps;
   const char* hint = "";
 };
+
+void PrintTo(const TauntCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialTaunts : public TutorialTest, public ::testing::WithParamInterface<TauntCase> {
  protected:
