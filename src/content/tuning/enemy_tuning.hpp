@@ -61,22 +61,4 @@ inline constexpr float kSpearmanMinShotDelay = 1.6f, kSpearmanMaxShotDelay = 3.0
 inline constexpr float kSpearmanThrowLength = 0.5f;
 inline constexpr float kSpearmanReleaseAt = 0.22f;
 
-// Swordsmen: a brisk walk behind a shield and a run without, so a shield bought time is paid
-// back in speed once it breaks; crossing the field (41.5 units) takes about 10 s or 5 s.
-inline constexpr float kSwordsmanWalkSpeed = 4.0f;
-inline constexpr float kSwordsmanRunSpeed = 8.0f;
-inline constexpr float kSwordsmanHp = 2.0f;
-// A wooden shield takes three ordinary arrows (a spear's double hit breaks it at once).
-inline constexpr float kWoodenShieldHp = 3.0f;
-inline constexpr int kSwordsmanReward = 2;
-inline constexpr int kSwordsmanWithShieldReward = 3;
-inline constexpr int kSwordsmanWithShieldInHelmetReward = 4;
-inline constexpr int kSwordsmanWithMetalShieldReward = 5;
-// A swing, quick enough that the 1 s rhythm of swings leaves a pause between them.
-inline constexpr float kSwingLength = 0.5f;
-// A dead swordsman has no platform to take it away; its body goes after this long.
-inline constexpr float kSwordsmanBodyLifetime = 8.0f;
-// The halves of a broken shield lie this long.
-inline constexpr float kShieldHalfLifetime = 4.0f;
-
 }  // namespace content::tuning
