@@ -8,6 +8,8 @@ using engine::VectorSprite;
 
 Outfit PlayerOutfit() { return {p::kPlayerTunic, p::kPlayerTunicDark, p::kPlayerHood}; }
 Outfit EnemyOutfit() { return {p::kEnemyTunic, p::kEnemyTunicDark, p::kEnemyHood}; }
+Outfit SpearmanOutfit() { return {p::kSpearmanTunic, p::kSpearmanTunicDark, p::kSpearmanHood}; }
+Outfit SwordsmanOutfit() { return {p::kSwordsmanTunic, p::kSwordsmanTunicDark, p::kSwordsmanHood}; }
 
 SpritePtr Legs(const Outfit&) {
   auto s = std::make_shared<VectorSprite>();

@@ -16,6 +16,8 @@ struct Outfit {
 };
 Outfit PlayerOutfit();
 Outfit EnemyOutfit();
+Outfit SpearmanOutfit();
+Outfit SwordsmanOutfit();
 
 SpritePtr Legs(const Outfit& outfit);          // from the feet (0, 0) up to the hips (0, 2.6)
 SpritePtr Torso(const Outfit& outfit);         // from the hips (0, 0) up to the neck (0, 1.9)

@@ -14,6 +14,13 @@ inline constexpr Color kPlayerHood = Color::Rgb(50, 100, 58);
 inline constexpr Color kEnemyTunic = Color::Rgb(160, 52, 48);
 inline constexpr Color kEnemyTunicDark = Color::Rgb(112, 34, 32);
 inline constexpr Color kEnemyHood = Color::Rgb(128, 40, 38);
+// Spearmen in ochre and swordsmen in steel blue: each kind reads apart from the red archers.
+inline constexpr Color kSpearmanTunic = Color::Rgb(196, 146, 44);
+inline constexpr Color kSpearmanTunicDark = Color::Rgb(138, 100, 28);
+inline constexpr Color kSpearmanHood = Color::Rgb(92, 70, 40);
+inline constexpr Color kSwordsmanTunic = Color::Rgb(70, 96, 150);
+inline constexpr Color kSwordsmanTunicDark = Color::Rgb(46, 64, 104);
+inline constexpr Color kSwordsmanHood = Color::Rgb(150, 156, 166);
 inline constexpr Color kTrousers = Color::Rgb(96, 74, 54);
 inline constexpr Color kBoots = Color::Rgb(58, 40, 30);
 inline constexpr Color kBelt = Color::Rgb(70, 48, 30);

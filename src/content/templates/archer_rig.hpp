@@ -19,6 +19,8 @@ struct ArcherRigStyle {
   int zone_layer = 0;               // layer of the head and body zones
   // Layer of the arms: loose pieces that land on the ground and touch nothing else.
   const char* pieces_layer = "PlayerPieces";
+  // Without it the bow, its string and the nocked arrow are left out (null in the rig).
+  bool with_bow = true;
 };
 
 struct ArcherRig {

@@ -5,13 +5,16 @@
 
 namespace content {
 namespace {
-constexpr BodyKind kKinds[] = {BodyKind::enemy_archer, BodyKind::flying_enemy, BodyKind::player_archer};
+constexpr BodyKind kKinds[] = {BodyKind::enemy_archer, BodyKind::flying_enemy, BodyKind::player_archer,
+                              BodyKind::spearman,     BodyKind::swordsman};
 
 std::vector<art::SpritePtr> ArtOf(BodyKind kind) {
   switch (kind) {
     case BodyKind::enemy_archer: return art::ArcherBody(art::EnemyOutfit());
     case BodyKind::flying_enemy: return art::FlyingEnemyBody();
     case BodyKind::player_archer: return art::ArcherBody(art::PlayerOutfit());
+    case BodyKind::spearman: return art::ArcherBody(art::SpearmanOutfit());
+    case BodyKind::swordsman: return art::ArcherBody(art::SwordsmanOutfit());
   }
   return {};
 }

@@ -6,5 +6,7 @@
 namespace content {
 
 engine::ObjectTemplate EnemyArrowTemplate();
+// The spearman's spear: the same projectile with its spear flag set, also tagged "e_arrow".
+engine::ObjectTemplate EnemySpearTemplate();
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/templates/enemy_waves.hpp"
 
 #include "content/templates/enemy_archer.hpp"
+#include "content/templates/enemy_spearman.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -42,11 +43,12 @@ void AddEnemyWaves(engine::World& world) {
   spawner.archer_with_helmet = archers.archer_with_helmet;
   spawner.archer_with_helmet_2 = archers.archer_with_helmet_2;
   spawner.archer_with_helmet_3 = archers.archer_with_helmet_3;
-  // Spearmen and mages come with their own templates; plain archers stand in, since they shoot
-  // from the same platforms. The swordsman's slots stay empty: an archer in his place would stand
-  // off-screen at the far right and report deaths a swordsman never reports.
-  for (engine::ObjectTemplate* slot :
-       {&spawner.spearman, &spawner.spearman_with_helmet, &spawner.mage, &spawner.mage_wist_shield,
+  const EnemySpearmanTemplates spearmen = BuildEnemySpearmanTemplates();
+  spawner.spearman = spearmen.spearman;
+  spawner.spearman_with_helmet = spearmen.spearman_with_helmet;
+  // Mages come with their own templates; plain archers stand in, since they shoot from the same
+  // platforms.
+  for (engine::ObjectTemplate* slot : {&spawner.mage, &spawner.mage_wist_shield,
         &spawner.mage_teleport, &spawner.mage_two_fireballs, &spawner.ice_mage}) {
     *slot = archers.archer;
   }

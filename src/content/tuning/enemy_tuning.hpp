@@ -46,3 +46,19 @@ inline constexpr float kPoisonDamagePerSecond = 0.5f;
 inline constexpr float kPoisonDamageDuration = 4.0f;
 
 }  // namespace content::tuning
+
+namespace content::tuning {
+
+// Spearmen come late (from the 161st enemy) and throw hard: a spear takes twice an arrow's
+// share of the player's health, and a spearman stands one arrow longer than a plain archer.
+inline constexpr float kSpearmanHp = 3.0f;
+inline constexpr float kEnemySpearDamage = 4.0f;
+inline constexpr int kSpearmanReward = 3;
+inline constexpr int kSpearmanWithHelmetReward = 4;
+// Veterans' accuracy values: the steadier +-2.5 and +-3.5 speed errors.
+inline constexpr float kSpearmanMinShotDelay = 1.6f, kSpearmanMaxShotDelay = 3.0f;
+// A throw reads in half a second; the spear leaves when the arm is up and forward.
+inline constexpr float kSpearmanThrowLength = 0.5f;
+inline constexpr float kSpearmanReleaseAt = 0.22f;
+
+}  // namespace content::tuning

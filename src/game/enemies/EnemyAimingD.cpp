@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "game/enemies/EnemyAim.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
@@ -18,16 +19,10 @@ using engine::math::Lerp;
 
 // Shoulder spacing over the bow arm's reach, as the archers are drawn.
 constexpr float kBowArmRatio = 0.4334147f;
-constexpr float kGravity = 9.81f;
-// The enemy arrow's mass is 195 times the physics step, so this push leaves at `power`.
-constexpr float kPushPerSpeed = 195.0f;
-constexpr float kHighestAngle = -60.0f;
-constexpr float kMargin = 5.0f, kMarginForLosingPlayer = 15.0f;
 constexpr int kLosingPlayerDeaths = 2;
 constexpr float kMinWait = 1.0f, kMaxWait = 2.0f;
 constexpr float kTurnSpeed = 2.0f;  // the turn and the draw take half a second
 constexpr float kHold = 0.5f;
-constexpr float kPowerPerDraw = 6.0f, kMaxDraw = 6.0f;
 constexpr float kHeadTurnLimit = 25.0f;
 constexpr float kHandRestBehindGrip = 1.607f;
 constexpr float kHandDrawPerUnit = 0.25f;
@@ -73,20 +68,10 @@ void EnemyAimingD::FindAngleAndPower() {
   Reset_R_arm_part();
   if (arrow) arrow->SetActive(true);
   previousAngle = angle;
-  const Vec2 t = target->transform().position().xy();
-  const Vec2 s = transform().position().xy();
-  const Vec2 u = (s - t).Normalized();
-  // Elevation of the straight line to the player; negative angles point up-left.
-  const float line = std::asin(u.y) * engine::kRad2Deg;
-  const float margin = GlobalVariables::deaths_from_first_enemy_count < kLosingPlayerDeaths ? kMargin
-                                                                                           : kMarginForLosingPlayer;
-  angle = engine::Random::Range(kHighestAngle, line - margin);
-  const float dx = t.x - s.x;
-  const float rad = angle * engine::kDeg2Rad;
-  const float flight_time = std::sqrt(2 * (s.y + dx * std::tan(rad) - t.y) / kGravity);
-  power = dx / flight_time / std::cos(rad);
-  // Negative with the negative power: the pose formulas expect it so.
-  distance = std::min(power / kPowerPerDraw, kMaxDraw);
+  const EnemyAim aim = SolveEnemyAim(transform().position().xy(), target->transform().position().xy());
+  angle = aim.angle;
+  power = aim.power;
+  distance = aim.distance;
   startTime = time().time;
   StartRoutine("Aiming", Aiming());
 }
@@ -110,7 +95,7 @@ void EnemyAimingD::LaunchingArrow() {
   power += GetPowerOffset();
   if (shot) {
     if (auto* body = shot->GetComponent<engine::Rigidbody2D>()) {
-      body->AddForce(Vec2::FromAngle(angle) * (kPushPerSpeed * power));
+      body->AddForce(Vec2::FromAngle(angle) * (kEnemyPushPerSpeed * power));
     }
   }
   if (GlobalVariables::sound && !lunching_arrow_sound.empty()) {
@@ -125,14 +110,7 @@ float EnemyAimingD::GetPowerOffset() const {
   if (GlobalVariables::deaths_from_first_enemy_count >= kLosingPlayerDeaths) {
     return engine::Random::Value() > 0.5f ? engine::Random::Range(4.0f, 5.0f) : engine::Random::Range(-5.0f, -4.0f);
   }
-  float band = 4.0f;
-  if (time_between_shots <= 1.5f) {
-    band = 4.0f;
-  } else if (time_between_shots <= 2.0f) {
-    band = 3.5f;
-  } else if (time_between_shots <= 3.0f) {
-    band = 2.5f;
-  }
+  float band = PowerErrorBand(time_between_shots);
   if (miss_offset) band *= 2;
   return engine::Random::Range(-band, band);
 }
