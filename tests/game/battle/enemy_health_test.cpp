@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/tutorial/Tutorial.hpp"
+#include <ostream>
+#include <string>
 
-#include "health_fixture.hpp"
 #include "game/level/ContinueButton.hpp"
+#include "game/tutorial/Tutorial.hpp"
+#include "health_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace game {
 namespace {
@@ -22,6 +25,13 @@ struct ZoneCase {
   bool dead;
 };
 
+using testsupport::NumberForName;
+
+std::string ZoneName(const ZoneCase& c) {
+  return std::string(c.zone) + "_" + NumberForName(c.damage) + "_type" + std::to_string(c.type);
+}
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << ZoneName(c); }
+
 class ZoneDamage : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(ZoneDamage, MultipliesByTheZoneExceptThePiercingKill) {
@@ -39,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneDamage,
                                            ZoneCase{"arm", 1, 0, 4.5f, false}, ZoneCase{"body", 3, 0, 2, false},
                                            ZoneCase{"head", 3, 0, -1, true},
                                            // type 6 takes exactly the health left, whatever the zone
-                                           ZoneCase{"arm", 0.1f, 6, 0, true}, ZoneCase{"head", 100, 6, 0, true}));
+                                           ZoneCase{"arm", 0.1f, 6, 0, true}, ZoneCase{"head", 100, 6, 0, true}),
+                         [](const ::testing::TestParamInfo<ZoneCase>& info) { return ZoneName(info.param); });
 
 TEST(EnemyDeath, GoesLooseAndPaysOnceAndRemovesThePlatformAfterFourSeconds) {
   Battle battle;
@@ -135,6 +146,11 @@ struct OverTimeCase {
   State state_after;
 };
 
+std::string OverTimeName(const OverTimeCase& c) {
+  return (c.type == 1 ? std::string("fire_") : std::string("poison_")) + NumberForName(c.seconds) + "s";
+}
+void PrintTo(const OverTimeCase& c, std::ostream* os) { *os << OverTimeName(c); }
+
 class EnemyOverTime : public ::testing::TestWithParam<OverTimeCase> {};
 
 // The scene burns 1.5 a second for 2 s and poisons 1 a second for 2 s.
@@ -152,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EnemyOverTime,
                          ::testing::Values(OverTimeCase{1, 10, 1, 1.5f, State::on_fire},
                                            OverTimeCase{1, 10, 3, 3, State::normal},
                                            OverTimeCase{3, 10, 1, 1, State::poisoned},
-                                           OverTimeCase{3, 10, 3, 2, State::normal}));
+                                           OverTimeCase{3, 10, 3, 2, State::normal}),
+                         [](const ::testing::TestParamInfo<OverTimeCase>& info) { return OverTimeName(info.param); });
 
 TEST(EnemyOverTime, FireAndPoisonKillWithTheirOwnDeathAndNoHitIsCounted) {
   Battle battle;
@@ -190,6 +207,12 @@ struct HeadshotCase {
   bool is_headshoted;
 };
 
+std::string HeadshotName(const HeadshotCase& c) {
+  return std::string(c.zone) + "_hp" + NumberForName(c.hp) + (c.frozen ? "_frozen" : "") + "_streak" +
+         std::to_string(c.streak_before);
+}
+void PrintTo(const HeadshotCase& c, std::ostream* os) { *os << HeadshotName(c); }
+
 class HeadshotTable : public ::testing::TestWithParam<HeadshotCase> {};
 
 TEST_P(HeadshotTable, CountsTheStreakAsTheRulesSay) {
@@ -210,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadshotTable,
                                            HeadshotCase{"body", 1, false, 3, 0, 0, false},   // lethal body
                                            HeadshotCase{"head", 5, false, 2, 2, 0, false},   // head, no kill
                                            HeadshotCase{"head", 9, true, 2, 3, 1, true},     // frozen: 2 left
-                                           HeadshotCase{"body", 5, false, 2, 0, 0, false})); // body, no kill
+                                           HeadshotCase{"body", 5, false, 2, 0, 0, false}),  // body, no kill
+                         [](const ::testing::TestParamInfo<HeadshotCase>& info) { return HeadshotName(info.param); });
 
 TEST(HeadshotTable, AHitOnAFrozenEnemyThatDoesNotKillGrowsTheStreak) {
   Battle battle;
@@ -229,6 +253,12 @@ struct CoinCase {
   int coins;
 };
 
+std::string CoinName(const CoinCase& c) {
+  return std::string(c.headshot ? "head" : "body") + (c.by_ice_arrow ? "_ice" : "") + "_streak" +
+         std::to_string(c.streak_before) + "_gold" + std::to_string(c.gold);
+}
+void PrintTo(const CoinCase& c, std::ostream* os) { *os << CoinName(c); }
+
 class CoinRule : public ::testing::TestWithParam<CoinCase> {};
 
 TEST_P(CoinRule, PaysTheRewardTimesTheStreakForHeadshots) {
@@ -245,7 +275,8 @@ TEST_P(CoinRule, PaysTheRewardTimesTheStreakForHeadshots) {
 INSTANTIATE_TEST_SUITE_P(Table, CoinRule,
                          ::testing::Values(CoinCase{false, false, 0, 0, 2}, CoinCase{false, false, 4, 1, 3},
                                            CoinCase{true, false, 0, 0, 8}, CoinCase{true, false, 1, 0, 12},
-                                           CoinCase{true, false, 1, 1, 13}, CoinCase{false, true, 0, 1, 5}));
+                                           CoinCase{true, false, 1, 1, 13}, CoinCase{false, true, 0, 1, 5}),
+                         [](const ::testing::TestParamInfo<CoinCase>& info) { return CoinName(info.param); });
 
 TEST(EnemyDeath, TheTutorialCountsItsOwnKills) {
   Battle battle;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "support/case_name.hpp"
+
 #include <cmath>
 
 #include "engine/core/random.hpp"
@@ -112,6 +117,11 @@ struct BandCase {
   float min_abs, max_abs;  // the error's size stays in [min_abs, max_abs] and reaches near max_abs
 };
 
+std::string BandName(const BandCase& c) {
+  return "every" + testsupport::NumberForName(c.time_between_shots) + "s" + (c.wounded ? "_wounded" : "") + (c.deaths ? "_deaths" + std::to_string(c.deaths) : "");
+}
+void PrintTo(const BandCase& c, std::ostream* os) { *os << BandName(c); }
+
 class PowerOffset : public Aiming, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(PowerOffset, StaysInItsBand) {
@@ -137,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PowerOffset,
                                            BandCase{1.0f, false, 0, 0, 4},
                                            BandCase{3.0f, true, 0, 0, 5}, BandCase{2.0f, true, 0, 0, 7},
                                            // a losing player's archers err large, and a wound does not double it
-                                           BandCase{3.0f, false, 2, 4, 5}, BandCase{3.0f, true, 3, 4, 5}));
+                                           BandCase{3.0f, false, 2, 4, 5}, BandCase{3.0f, true, 3, 4, 5}),
+                         [](const ::testing::TestParamInfo<BandCase>& info) { return BandName(info.param); });
 
 TEST_F(Aiming, ShootsAboutEveryTwoToThreeSecondsWhileThePlayerLives) {
   AddArcher({10, 0});
