@@ -88,6 +88,7 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
   r.wrist = &rig.Hinge(*r.l_arm_part, *r.body, {0, 0}, true);
   SolidArm(*r.l_arm_part, 0.85f);
 
+  if (!style.with_bow) return r;
   r.bow = &rig.Node("bow", *r.l_arm_part, {0, -kBowArmSegment, 0});
   r.bow->transform().SetLocalRotation(-kArmsLevel);
   rig.Sprite(*r.bow, art::Bow(), 7);

@@ -19,8 +19,11 @@ struct ArcherRigStyle {
   int zone_layer = 0;               // layer of the head and body zones
   // Layer of the arms: loose pieces that land on the ground and touch nothing else.
   const char* pieces_layer = "PlayerPieces";
+  // Without it the bow hand is empty, for a character who carries something else.
+  bool with_bow = true;
 };
 
+// Without a bow, bow, bow_point, bowstring and arrow stay null.
 struct ArcherRig {
   engine::GameObject *body, *head, *r_arm, *r_arm_part, *l_arm, *l_arm_part, *bow, *bow_point, *arrow;
   engine::SpriteRenderer *legs, *torso, *face, *r_arm_sprite, *forearm, *bow_arm, *bow_forearm;

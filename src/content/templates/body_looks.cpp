@@ -2,16 +2,18 @@
 
 #include "content/art/enemy_art.hpp"
 #include "content/art/frozen_art.hpp"
+#include "content/art/mage_art.hpp"
 
 namespace content {
 namespace {
-constexpr BodyKind kKinds[] = {BodyKind::enemy_archer, BodyKind::flying_enemy, BodyKind::player_archer};
+constexpr BodyKind kKinds[] = {BodyKind::enemy_archer, BodyKind::flying_enemy, BodyKind::player_archer, BodyKind::mage};
 
 std::vector<art::SpritePtr> ArtOf(BodyKind kind) {
   switch (kind) {
     case BodyKind::enemy_archer: return art::ArcherBody(art::EnemyOutfit());
     case BodyKind::flying_enemy: return art::FlyingEnemyBody();
     case BodyKind::player_archer: return art::ArcherBody(art::PlayerOutfit());
+    case BodyKind::mage: return art::MageBody();
   }
   return {};
 }

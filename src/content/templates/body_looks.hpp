@@ -11,11 +11,11 @@
 
 namespace content {
 
-enum class BodyKind { enemy_archer, flying_enemy, player_archer };
+enum class BodyKind { enemy_archer, flying_enemy, player_archer, mage };
 
 struct BodyLooks {
   std::vector<art::SpritePtr> normal, ice;
-  std::array<size_t, 3> first{};  // where each kind's run starts
+  std::array<size_t, 4> first{};  // where each kind's run starts
 };
 const BodyLooks& BodyLookTable();
 

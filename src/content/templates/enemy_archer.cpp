@@ -7,6 +7,7 @@
 #include "content/templates/enemy_arrow.hpp"
 #include "content/templates/archer_rig.hpp"
 #include "content/templates/body_looks.hpp"
+#include "content/templates/enemy_body.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -31,8 +32,6 @@ using engine::Vec3;
 constexpr float kStringX = -0.4f, kStringTipY = 1.38f, kStringMiddleY = 0.1f;
 constexpr Vec3 kAppleOnHead{0.05f, 0.9f, 0};
 constexpr Vec3 kHelmetOnHead{0, 0.3f, 0};
-// Drawn behind the ground strip (order -5), so an archer on the ground stands on the ground.
-constexpr int kPlatformOrder = -6;
 
 struct ArcherKind {
   const char* name;
@@ -85,31 +84,14 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   auto& dead = root.AddComponent<game::E_dead>();
   dead.money_reward = kind.money_reward;
 
-  GameObject& platform = rig.Node("platform", root, {0, 0, 0});
-  platform.tag = "Ground";
-  platform.layer = engine::Layers::NameToLayer("Ground");
-  rig.Sprite(platform, art::Platform(), kPlatformOrder);
-  auto& plank = platform.AddComponent<engine::BoxCollider2D>();
-  plank.SetSize({2.6f, 0.4f});
-  plank.SetOffset({0, -0.2f});
-  auto& enemy_platform = platform.AddComponent<game::EnemyPlatform>();
-  enemy_platform.e_dead = &dead;
-  dead.enemy_platform = &enemy_platform;
+  game::EnemyPlatform& enemy_platform = AddEnemyPlatform(rig, root, dead);
 
   const ArcherRig r = BuildArcherRig(
       rig, root,
       {art::EnemyOutfit(), /*faces_left=*/true, "Enemy", "e_arms", engine::Layers::NameToLayer("Enemy"), "EnemyPieces"});
-  rig.HitZone<game::E_criticalPoint>(*r.body, hp, tuning::kEnemyBodyMultiplier);
-  rig.HitZone<game::E_criticalPoint>(*r.head, hp, tuning::kEnemyHeadMultiplier);
-  rig.HitZone<game::E_criticalPoint>(*r.r_arm_part, hp, tuning::kEnemyArmMultiplier);
-  rig.HitZone<game::E_criticalPoint>(*r.l_arm_part, hp, tuning::kEnemyArmMultiplier);
-  r.body->AddComponent<game::EnemyDestroyer>().enemy_platform = &enemy_platform;
+  LinkEnemyBody(rig, r, hp, dead, enemy_platform);
   r.bowstring->SetPositions({{kStringX, kStringTipY, 0}, {kStringX, kStringMiddleY, 0}, {kStringX, -kStringTipY, 0}});
 
-  dead.body_rgd = r.body_rgd;
-  dead.rgd_bodies = {r.body_rgd, r.head_rgd, r.r_arm_rgd, r.l_arm_rgd};
-  dead.hinge_joins = {r.neck, r.elbow, r.wrist};
-  hp.body_trs = r.body;
   hp.body_sprites = BodySprites(BodyKind::enemy_archer, ArcherBodyRenderers(root));
   if (kind.with_apple) dead.apple = &AddApple(rig, *r.head);
   if (kind.helmet_level > 0) AddHelmet(rig, *r.head, kind.helmet_level, dead);

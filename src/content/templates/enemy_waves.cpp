@@ -1,6 +1,7 @@
 #include "content/templates/enemy_waves.hpp"
 
 #include "content/templates/enemy_archer.hpp"
+#include "content/templates/mage.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -24,7 +25,7 @@ void SetStatusTuning(game::CurrentWeapon& weapon) {
 }
 }  // namespace
 
-void AddEnemyWaves(engine::World& world) {
+void AddEnemyWaves(engine::World& world, int already_spawned) {
   if (auto* weapon = world.FindObjectOfType<game::CurrentWeapon>()) SetStatusTuning(*weapon);
 
   engine::GameObject& zone = world.CreateObject("EnemyDestroyer");
@@ -36,20 +37,23 @@ void AddEnemyWaves(engine::World& world) {
   const EnemyArcherTemplates archers = BuildEnemyArcherTemplates();
   auto& spawner = world.CreateObject("EnemySpawner").AddComponent<game::EnemySpawner>();
   spawner.player_hp = world.FindObjectOfType<game::PlayerHPD>();
+  spawner.already_spawned = already_spawned;
   if (const engine::Camera* camera = engine::Camera::Main(world)) spawner.screen_aspect = camera->aspect();
   spawner.archer = archers.archer;
   spawner.archer_with_apple = archers.archer_with_apple;
   spawner.archer_with_helmet = archers.archer_with_helmet;
   spawner.archer_with_helmet_2 = archers.archer_with_helmet_2;
   spawner.archer_with_helmet_3 = archers.archer_with_helmet_3;
-  // Spearmen and mages come with their own templates; plain archers stand in, since they shoot
-  // from the same platforms. The swordsman's slots stay empty: an archer in his place would stand
+  const MageTemplates mages = BuildMageTemplates();
+  spawner.mage = mages.mage;
+  spawner.mage_wist_shield = mages.mage_wist_shield;
+  spawner.mage_teleport = mages.mage_teleport;
+  spawner.mage_two_fireballs = mages.mage_two_fireballs;
+  spawner.ice_mage = mages.ice_mage;
+  // Spearmen come with their own templates; plain archers stand in, since they shoot from the
+  // same platforms. The swordsman's slots stay empty: an archer in his place would stand
   // off-screen at the far right and report deaths a swordsman never reports.
-  for (engine::ObjectTemplate* slot :
-       {&spawner.spearman, &spawner.spearman_with_helmet, &spawner.mage, &spawner.mage_wist_shield,
-        &spawner.mage_teleport, &spawner.mage_two_fireballs, &spawner.ice_mage}) {
-    *slot = archers.archer;
-  }
+  for (engine::ObjectTemplate* slot : {&spawner.spearman, &spawner.spearman_with_helmet}) *slot = archers.archer;
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "game/enemies/BallisticArc.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
@@ -18,7 +19,6 @@ using engine::math::Lerp;
 
 // Shoulder spacing over the bow arm's reach, as the archers are drawn.
 constexpr float kBowArmRatio = 0.4334147f;
-constexpr float kGravity = 9.81f;
 // The enemy arrow's mass is 195 times the physics step, so this push leaves at `power`.
 constexpr float kPushPerSpeed = 195.0f;
 constexpr float kHighestAngle = -60.0f;
@@ -75,16 +75,11 @@ void EnemyAimingD::FindAngleAndPower() {
   previousAngle = angle;
   const Vec2 t = target->transform().position().xy();
   const Vec2 s = transform().position().xy();
-  const Vec2 u = (s - t).Normalized();
-  // Elevation of the straight line to the player; negative angles point up-left.
-  const float line = std::asin(u.y) * engine::kRad2Deg;
+  const float line = BallisticArc::LineElevation(s, t);
   const float margin = GlobalVariables::deaths_from_first_enemy_count < kLosingPlayerDeaths ? kMargin
                                                                                            : kMarginForLosingPlayer;
   angle = engine::Random::Range(kHighestAngle, line - margin);
-  const float dx = t.x - s.x;
-  const float rad = angle * engine::kDeg2Rad;
-  const float flight_time = std::sqrt(2 * (s.y + dx * std::tan(rad) - t.y) / kGravity);
-  power = dx / flight_time / std::cos(rad);
+  power = BallisticArc::LaunchSpeed(s, t, angle);
   // Negative with the negative power: the pose formulas expect it so.
   distance = std::min(power / kPowerPerDraw, kMaxDraw);
   startTime = time().time;
