@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/enemy_waves_report.hpp"
+#include "content/scenes/level_fixture.hpp"
 #include "content/game_content.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/mage.hpp"
@@ -14,6 +16,7 @@
 #include "game/battle/E_ArrowDetector.hpp"
 #include "game/battle/E_dead.hpp"
 #include "game/battle/E_hp.hpp"
+#include "game/battle/PlayerHPD.hpp"
 #include "game/enemies/E_EnergyShield.hpp"
 #include "game/enemies/E_mageAttack.hpp"
 #include "game/enemies/FireballController.hpp"
@@ -55,11 +58,11 @@ class MageField : public ::testing::Test {
     world.Tick(kFrame);
     return *mage->GetComponent<game::E_mageAttack>();
   }
-  // One of the player's ordinary arrows, flying straight along +x.
-  engine::GameObject& Arrow(Vec2 at) {
+  // One of the player's ordinary arrows, leaving along +x, straight or falling.
+  engine::GameObject& Arrow(Vec2 at, bool falls = false) {
     engine::GameObject& arrow = *world.Instantiate(ArrowTemplates()[0], {at, 0}, 0);
     auto* body = arrow.GetComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0);
+    body->SetGravityScale(falls ? 1 : 0);
     body->SetVelocity({kArrowSpeed, 0});
     return arrow;
   }
@@ -83,6 +86,7 @@ struct ShieldCase {
   engine::ObjectTemplate MageTemplates::*kind;
   bool reflects;
   bool down_after_one_hit;
+  bool falls = false;  // a real arrow's drop, seen from farther off
 };
 void PrintTo(const ShieldCase& c, std::ostream* os) { *os << c.name; }
 
@@ -95,8 +99,8 @@ TEST_P(MageShield, RaisedAgainstAThreateningArrowStopsIt) {
   const ShieldCase& c = GetParam();
   game::E_mageAttack& mage = Mage(mages.*c.kind);
   game::E_EnergyShield& shield = *mage.e_energy_shield;
-  engine::Ref<engine::GameObject> arrow(&Arrow({1, 4}));
-  Seconds(0.5f);
+  engine::Ref<engine::GameObject> arrow(c.falls ? &Arrow({-2, 6}, true) : &Arrow({1, 4}));
+  Seconds(c.falls ? 0.7f : 0.5f);
   EXPECT_FALSE(mage.hp->isDead);
   if (c.reflects) {
     ASSERT_TRUE(arrow);
@@ -121,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MageShield,
                          ::testing::Values(ShieldCase{"plain_shield_destroys", &MageTemplates::mage_wist_shield, false,
                                                       false},
                                            ShieldCase{"reflecting_shield_turns_back", &MageTemplates::ice_mage, true,
-                                                      true}),
+                                                      true},
+                                           ShieldCase{"falling_arrow_destroyed", &MageTemplates::mage_wist_shield,
+                                                      false, false, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MageField, TheMagesOwnFireballsPassThroughItsShield) {
@@ -237,6 +243,22 @@ TEST_F(MageField, AFrozenMageDoesNothingUntilItThaws) {
   EXPECT_GE(Fireballs(), 1);
 }
 
+TEST_F(MageField, TheReportTellsTheKindAndWhetherTheShieldIsUp) {
+  game::E_mageAttack& shielded = Mage(mages.mage_wist_shield, {8, 0});
+  Mage(mages.mage, {14, 0});
+  shielded.UseShield();
+  Seconds(0.2f);
+  nlohmann::json battle;
+  AddEnemyWavesReport(world, battle);
+  ASSERT_EQ(battle["enemies"].size(), 2u);
+  for (const auto& enemy : battle["enemies"]) {
+    const bool with_shield = enemy["name"] == "mage_wist_shield";
+    EXPECT_EQ(enemy["kind"], "mage");
+    EXPECT_EQ(enemy["with_shield"], with_shield);
+    EXPECT_EQ(enemy["shield_up"], with_shield);
+  }
+}
+
 TEST_F(MageField, ThePlayersDeathStopsTheAttacksAndAnAttackUnderWayThrowsNothing) {
   game::E_mageAttack& mage = Mage(mages.mage);
   controller->isPlayerDead = true;
@@ -244,6 +266,25 @@ TEST_F(MageField, ThePlayersDeathStopsTheAttacksAndAnAttackUnderWayThrowsNothing
   Seconds(8);
   EXPECT_EQ(Fireballs(), 0);
   EXPECT_FALSE(mage.IsInvoking("PlayAttackAnim"));
+}
+
+class ReflectedArrow : public leveltest::LevelTest {};
+
+// In the real battle: an arrow shot past the player at an ice mage comes back and wounds the
+// player, the shield having turned it into an enemy arrow.
+TEST_F(ReflectedArrow, FliesBackAndHurtsThePlayer) {
+  OpenBattle();
+  auto* player = world.FindObjectOfType<game::PlayerHPD>();
+  ASSERT_NE(player, nullptr);
+  const float chest = player->transform().position().y + 2.4f;
+  world.Instantiate(BuildMageTemplates().ice_mage, {-2, chest - 4, 0}, 0);
+  Frames(1);
+  engine::GameObject& arrow = *world.Instantiate(ArrowTemplates()[0], {-12, chest, 0}, 0);
+  auto* body = arrow.GetComponent<engine::Rigidbody2D>();
+  body->SetGravityScale(0);
+  body->SetVelocity({kArrowSpeed, 0});
+  Seconds(1.0f);
+  EXPECT_LT(player->hp, player->max_hp);
 }
 
 }  // namespace
