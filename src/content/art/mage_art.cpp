@@ -29,7 +29,9 @@ std::vector<Vec2> Circle(float radius, int points) {
 }
 }  // namespace
 
-Outfit MageOutfit() { return {kRobe, kRobeDark, kRobeHood}; }
+Outfit MageOutfit() {
+  return {kRobe, kRobeDark, kRobeHood};
+}
 
 SpritePtr MageRobe() {
   auto s = std::make_shared<VectorSprite>();
@@ -42,7 +44,8 @@ SpritePtr MageRobe() {
 SpritePtr MageHat() {
   auto s = std::make_shared<VectorSprite>();
   s->AddPolygon({{-0.95f, 0.28f}, {0.95f, 0.28f}, {0.8f, 0.5f}, {-0.8f, 0.5f}}, kRobeDark)
-      .AddPolygon({{-0.55f, 0.45f}, {0.55f, 0.45f}, {0.2f, 1.3f}, {-0.35f, 1.75f}, {-0.2f, 1.25f}}, kRobe)
+      .AddPolygon({{-0.55f, 0.45f}, {0.55f, 0.45f}, {0.2f, 1.3f}, {-0.35f, 1.75f}, {-0.2f, 1.25f}},
+                  kRobe)
       .AddStroke({{-0.55f, 0.5f}, {0.55f, 0.5f}}, 0.1f, kRobeTrim)
       .AddCircle({0.05f, 0.95f}, 0.08f, kRobeTrim);
   return s;

@@ -16,7 +16,8 @@ namespace {
 constexpr int kPlatformOrder = -6;
 }  // namespace
 
-game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, engine::GameObject& root, game::E_dead& dead) {
+game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, engine::GameObject& root,
+                                      game::E_dead& dead) {
   engine::GameObject& platform = rig.Node("platform", root, {0, 0, 0});
   platform.tag = "Ground";
   platform.layer = engine::Layers::NameToLayer("Ground");

@@ -65,22 +65,35 @@ struct MageKind {
 
 std::shared_ptr<const engine::AnimatorController> Casting() {
   auto idle = std::make_shared<AnimationClip>("idle", kIdleLength, AnimationClip::Wrap::kLoop);
-  idle->Rotation("body/L_arm", {{0, kStaffArmRest}, {kIdleLength / 2, kStaffArmRest + 6}, {kIdleLength, kStaffArmRest}})
+  idle->Rotation(
+          "body/L_arm",
+          {{0, kStaffArmRest}, {kIdleLength / 2, kStaffArmRest + 6}, {kIdleLength, kStaffArmRest}})
       .Rotation("body/R_arm", {{0, kBackArmRest}});
   auto attack = std::make_shared<AnimationClip>("attack", kAttackLength);
   attack
-      ->Rotation("body/L_arm", {{0, kStaffArmRest}, {kWoundUpAt, kStaffArmWoundUp}, {kCastAt, kStaffArmThrust},
+      ->Rotation("body/L_arm", {{0, kStaffArmRest},
+                                {kWoundUpAt, kStaffArmWoundUp},
+                                {kCastAt, kStaffArmThrust},
                                 {kAttackLength, kStaffArmRest}})
-      .Rotation("body/R_arm", {{0, kBackArmRest}, {kWoundUpAt, kBackArmWoundUp}, {kCastAt, kBackArmThrust},
+      .Rotation("body/R_arm", {{0, kBackArmRest},
+                               {kWoundUpAt, kBackArmWoundUp},
+                               {kCastAt, kBackArmThrust},
                                {kAttackLength, kBackArmRest}})
       .Event(kCastAt, "Attack");
   auto shield = std::make_shared<AnimationClip>("activate_shield", kShieldCastLength);
-  shield->Rotation("body/L_arm", {{0, kStaffArmRest}, {0.1f, kStaffOverhead}, {0.35f, kStaffOverhead},
-                                  {kShieldCastLength, kStaffArmRest}})
-      .Rotation("body/R_arm", {{0, kBackArmRest}, {0.1f, kBackArmWoundUp}, {kShieldCastLength, kBackArmRest}});
+  shield
+      ->Rotation("body/L_arm", {{0, kStaffArmRest},
+                                {0.1f, kStaffOverhead},
+                                {0.35f, kStaffOverhead},
+                                {kShieldCastLength, kStaffArmRest}})
+      .Rotation("body/R_arm",
+                {{0, kBackArmRest}, {0.1f, kBackArmWoundUp}, {kShieldCastLength, kBackArmRest}});
   auto teleport = std::make_shared<AnimationClip>("activate_teleport", kTeleportCastLength);
-  teleport->Rotation("body/L_arm", {{0, kStaffArmRest}, {0.1f, kStaffOverhead}, {kTeleportCastLength, kStaffArmRest}})
-      .Rotation("body/R_arm", {{0, kBackArmRest}, {0.1f, kStaffOverhead}, {kTeleportCastLength, kBackArmRest}});
+  teleport
+      ->Rotation("body/L_arm",
+                 {{0, kStaffArmRest}, {0.1f, kStaffOverhead}, {kTeleportCastLength, kStaffArmRest}})
+      .Rotation("body/R_arm",
+                {{0, kBackArmRest}, {0.1f, kStaffOverhead}, {kTeleportCastLength, kBackArmRest}});
 
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("idle", idle);
@@ -153,12 +166,17 @@ GameObject& BuildMage(engine::World& world, const MageKind& kind) {
   dead.money_reward = kind.money_reward;
   game::EnemyPlatform& platform = AddEnemyPlatform(rig, root, dead);
 
-  ArcherRigStyle style{art::MageOutfit(), /*faces_left=*/true, "Enemy", "e_arms", engine::Layers::NameToLayer("Enemy"),
+  ArcherRigStyle style{art::MageOutfit(),
+                       /*faces_left=*/true,
+                       "Enemy",
+                       "e_arms",
+                       engine::Layers::NameToLayer("Enemy"),
                        "EnemyPieces"};
   style.with_bow = false;
   const ArcherRig r = BuildArcherRig(rig, root, style);
   LinkEnemyBody(rig, r, hp, dead, platform);
-  engine::SpriteRenderer& robe = rig.Sprite(rig.Node("robe", *r.body, kRobeOnHips), art::MageRobe(), 3);
+  engine::SpriteRenderer& robe =
+      rig.Sprite(rig.Node("robe", *r.body, kRobeOnHips), art::MageRobe(), 3);
   engine::SpriteRenderer& hat = rig.Sprite(rig.Node("hat", *r.head, kHatOnHead), art::MageHat(), 5);
   robe.flipX = hat.flipX = true;
   std::vector<engine::SpriteRenderer*> looks = ArcherBodyRenderers(root);
@@ -218,7 +236,8 @@ MageTemplates BuildMageTemplates() {
                     .shield_hp = kShieldHits,
                     .shield_life_time = kShieldLifeTime,
                     .shield_reload_time = kShieldReloadTime}),
-          Template({.name = "mage_teleport", .money_reward = kMageTeleportReward, .use_teleport = true}),
+          Template(
+              {.name = "mage_teleport", .money_reward = kMageTeleportReward, .use_teleport = true}),
           Template({.name = "mage_two_fireballs",
                     .money_reward = kMageTwoFireballsReward,
                     .min_shot_delay = kTwoFireballsMinShotDelay,

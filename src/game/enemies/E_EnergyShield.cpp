@@ -23,22 +23,27 @@ engine::GameObject& Projectile(engine::Collider2D& c) {
 
 void Retag(engine::GameObject& object, const char* from, const char* to) {
   if (object.CompareTag(from)) object.tag = to;
-  for (engine::Transform* child : object.transform().children()) Retag(child->gameObject(), from, to);
+  for (engine::Transform* child : object.transform().children())
+    Retag(child->gameObject(), from, to);
 }
 }  // namespace
 
-void E_EnergyShield::Awake() { Expose("Deactivate", [this] { Deactivate(); }); }
+void E_EnergyShield::Awake() {
+  Expose("Deactivate", [this] { Deactivate(); });
+}
 
 void E_EnergyShield::Activate() {
   current_hp = hp;
   rising_ = true;
   engine::Tweens& tweens = world().tweens();
   tweens.CancelAll(gameObject());
-  tweens.Scale(gameObject(), {1, 1, 1}, kGrowTime).SetEase(engine::Ease::kOutBounce).OnComplete([this] {
-    rising_ = false;
-    is_active = true;
-    if (shield_coll) shield_coll->SetEnabled(true);
-  });
+  tweens.Scale(gameObject(), {1, 1, 1}, kGrowTime)
+      .SetEase(engine::Ease::kOutBounce)
+      .OnComplete([this] {
+        rising_ = false;
+        is_active = true;
+        if (shield_coll) shield_coll->SetEnabled(true);
+      });
   Invoke("Deactivate", life_time);
 }
 
@@ -49,9 +54,9 @@ void E_EnergyShield::Deactivate() {
   if (shield_coll) shield_coll->SetEnabled(false);
   engine::Tweens& tweens = world().tweens();
   tweens.CancelAll(gameObject());
-  tweens.Scale(gameObject(), {0, 0, 1}, kShrinkTime).SetEase(engine::Ease::kInBack).OnComplete([this] {
-    is_active = false;
-  });
+  tweens.Scale(gameObject(), {0, 0, 1}, kShrinkTime)
+      .SetEase(engine::Ease::kInBack)
+      .OnComplete([this] { is_active = false; });
 }
 
 void E_EnergyShield::MakeReflecting() {
@@ -65,12 +70,14 @@ void E_EnergyShield::LetThrough(engine::GameObject& fireball) {
 }
 
 bool E_EnergyShield::IsOwnFireball(const engine::GameObject& projectile) {
-  return std::any_of(own_fireballs_.begin(), own_fireballs_.end(),
-                     [&](const engine::Ref<engine::GameObject>& f) { return f.get() == &projectile; });
+  return std::any_of(
+      own_fireballs_.begin(), own_fireballs_.end(),
+      [&](const engine::Ref<engine::GameObject>& f) { return f.get() == &projectile; });
 }
 
 void E_EnergyShield::OnTriggerEnter2D(engine::Collider2D& other) {
-  if ((other.CompareTag("Arrow") || other.CompareTag("e_arrow")) && other.gameObject().name != "p_s_blade") {
+  if ((other.CompareTag("Arrow") || other.CompareTag("e_arrow")) &&
+      other.gameObject().name != "p_s_blade") {
     ArrowHit(other);
   }
 }
@@ -87,11 +94,13 @@ void E_EnergyShield::ArrowHit(engine::Collider2D& arrow) {
     world().System<engine::AudioSystem>().PlayOnce(impact_sounds[index]);
   }
   if (collition_effect) {
-    world().Instantiate(collition_effect, arrow.transform().position(), arrow.transform().rotation());
+    world().Instantiate(collition_effect, arrow.transform().position(),
+                        arrow.transform().rotation());
   }
   if (is_reflects_arrows) {
     Retag(projectile, "Arrow", "e_arrow");
-    if (auto* body = projectile.GetComponent<engine::Rigidbody2D>()) body->SetVelocity(-body->velocity());
+    if (auto* body = projectile.GetComponent<engine::Rigidbody2D>())
+      body->SetVelocity(-body->velocity());
   } else {
     world().Destroy(&projectile);
   }
@@ -100,7 +109,8 @@ void E_EnergyShield::ArrowHit(engine::Collider2D& arrow) {
     if (current_hp <= 0) Deactivate();
   }
   // At the shield's centre, turning and scaling with it, in the effect's own rotation.
-  if (const engine::ObjectTemplate& effect = is_reflects_arrows ? EffectOnCollision_2 : EffectOnCollision) {
+  if (const engine::ObjectTemplate& effect =
+          is_reflects_arrows ? EffectOnCollision_2 : EffectOnCollision) {
     world().Instantiate(effect, &transform());
   }
 }

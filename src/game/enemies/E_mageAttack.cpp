@@ -1,6 +1,5 @@
 #include "game/enemies/E_mageAttack.hpp"
 
-
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "game/battle/E_ArrowDetector.hpp"
@@ -46,7 +45,8 @@ void E_mageAttack::Awake() {
 }
 
 void E_mageAttack::Start() {
-  if (SingleGameController_1* level = SingleGameController_1::instance.get()) target = level->player;
+  if (SingleGameController_1* level = SingleGameController_1::instance.get())
+    target = level->player;
   hp = gameObject().GetComponentInParent<E_hp>();
   if (arrow_detector) arrow_detector->SetProtectValues(use_shield, use_teleport);
   if (e_energy_shield) {
@@ -65,9 +65,13 @@ bool E_mageAttack::PlayerIsDead() const {
   return level && level->isPlayerDead;
 }
 
-bool E_mageAttack::IsDead() const { return hp && hp->isDead; }
+bool E_mageAttack::IsDead() const {
+  return hp && hp->isDead;
+}
 
-bool E_mageAttack::IsFrozen() const { return hp && hp->isFrozen(); }
+bool E_mageAttack::IsFrozen() const {
+  return hp && hp->isFrozen();
+}
 
 void E_mageAttack::SetAnimTrigger(const char* trigger) {
   if (hp && hp->anim) hp->anim->SetTrigger(trigger);
@@ -114,8 +118,10 @@ void E_mageAttack::FindAngleAndPower() {
 }
 
 engine::GameObject* E_mageAttack::Throw(Vec2 force) {
-  const engine::Transform& at = fireball_spawn_point ? fireball_spawn_point->transform() : transform();
-  engine::GameObject* ball = fireball ? world().Instantiate(fireball, at.position(), at.rotation()) : nullptr;
+  const engine::Transform& at =
+      fireball_spawn_point ? fireball_spawn_point->transform() : transform();
+  engine::GameObject* ball =
+      fireball ? world().Instantiate(fireball, at.position(), at.rotation()) : nullptr;
   if (!ball) return nullptr;
   if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) body->AddForce(force);
   if (e_energy_shield) e_energy_shield->LetThrough(*ball);
@@ -151,12 +157,15 @@ void E_mageAttack::UseShield() {
 void E_mageAttack::UseTeleport() {
   const bool shield_up = e_energy_shield && e_energy_shield->is_active;
   // One jump per threat: arrows seen while the jump is pending ask for nothing more.
-  if (shield_up || IsDead() || IsFrozen() || is_attacking || !teleport_is_reload || IsInvoking("Teleport")) return;
+  if (shield_up || IsDead() || IsFrozen() || is_attacking || !teleport_is_reload ||
+      IsInvoking("Teleport"))
+    return;
   CancelInvoke("PlayAttackAnim");
   SetAnimTrigger("activate_teleport");
   if (teleport_start_particles) {
     const engine::Vec3 p = transform().position();
-    world().Instantiate(teleport_start_particles, {p.x + kTeleportParticlesAt.x, p.y + kTeleportParticlesAt.y, p.z},
+    world().Instantiate(teleport_start_particles,
+                        {p.x + kTeleportParticlesAt.x, p.y + kTeleportParticlesAt.y, p.z},
                         transform().rotation());
   }
   Invoke("Teleport", kTeleportDelay);

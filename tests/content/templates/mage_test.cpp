@@ -1,13 +1,14 @@
+#include "content/templates/mage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "content/enemy_waves_report.hpp"
-#include "content/scenes/level_fixture.hpp"
 #include "content/game_content.hpp"
+#include "content/scenes/level_fixture.hpp"
 #include "content/templates/arrow_templates.hpp"
-#include "content/templates/mage.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -71,7 +72,8 @@ class MageField : public ::testing::Test {
   }
   int Fireballs() {
     int n = 0;
-    for (auto* ball : world.FindObjectsOfType<game::FireballController>()) n += ball->gameObject().isDestroying() ? 0 : 1;
+    for (auto* ball : world.FindObjectsOfType<game::FireballController>())
+      n += ball->gameObject().isDestroying() ? 0 : 1;
     return n;
   }
 
@@ -88,7 +90,9 @@ struct ShieldCase {
   bool down_after_one_hit;
   bool falls = false;  // a real arrow's drop, seen from farther off
 };
-void PrintTo(const ShieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MageShield : public MageField, public ::testing::WithParamInterface<ShieldCase> {};
 
@@ -121,14 +125,14 @@ TEST_P(MageShield, RaisedAgainstAThreateningArrowStopsIt) {
   EXPECT_FALSE(mage.shield_is_reload);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MageShield,
-                         ::testing::Values(ShieldCase{"plain_shield_destroys", &MageTemplates::mage_wist_shield, false,
-                                                      false},
-                                           ShieldCase{"reflecting_shield_turns_back", &MageTemplates::ice_mage, true,
-                                                      true},
-                                           ShieldCase{"falling_arrow_destroyed", &MageTemplates::mage_wist_shield,
-                                                      false, false, true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MageShield,
+    ::testing::Values(
+        ShieldCase{"plain_shield_destroys", &MageTemplates::mage_wist_shield, false, false},
+        ShieldCase{"reflecting_shield_turns_back", &MageTemplates::ice_mage, true, true},
+        ShieldCase{"falling_arrow_destroyed", &MageTemplates::mage_wist_shield, false, false,
+                   true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MageField, TheMagesOwnFireballsPassThroughItsShield) {
   game::E_mageAttack& mage = Mage(mages.mage_wist_shield);
@@ -174,7 +178,9 @@ struct TeleportCase {
   float y;
   float min_y_pos;  // the lower bound the last spawn left behind
 };
-void PrintTo(const TeleportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TeleportCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MageTeleport : public MageField, public ::testing::WithParamInterface<TeleportCase> {};
 
@@ -189,7 +195,8 @@ TEST_P(MageTeleport, JumpsAtLeastSixUnitsAndTakesItsDetectorAlong) {
     Seconds(0.2f);
     const Vec2 after = mage.transform().position().xy();
     EXPECT_EQ(after.x, before.x);
-    EXPECT_GE(std::fabs(after.y - before.y), 6.0f - 1e-4f) << "from " << before.y << " to " << after.y;
+    EXPECT_GE(std::fabs(after.y - before.y), 6.0f - 1e-4f)
+        << "from " << before.y << " to " << after.y;
     EXPECT_GE(after.y, -12.0f);
     EXPECT_LE(after.y, 6.0f);
     EXPECT_NEAR(mage.arrow_detector->start_pos.y, after.y + 3.0f - 2.8f, 1e-4f);
@@ -199,7 +206,8 @@ TEST_P(MageTeleport, JumpsAtLeastSixUnitsAndTakesItsDetectorAlong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, MageTeleport,
-                         ::testing::Values(TeleportCase{"low", -5, -5}, TeleportCase{"level", 0, -5},
+                         ::testing::Values(TeleportCase{"low", -5, -5},
+                                           TeleportCase{"level", 0, -5},
                                            TeleportCase{"just_above_level", 0.5f, -5},
                                            TeleportCase{"high_after_a_pair_spawn", 3, -5},
                                            TeleportCase{"top_after_a_first_spawn", 6, -12}),
