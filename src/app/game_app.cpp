@@ -108,7 +108,7 @@ int GameApp::Setup() {
   InstallServices();  // after the bridge: the advert overlay reads the presses it routed
   world_->System<SceneHistory>();  // before the first scene loads
   if (script) input.PlayScript(std::move(*script));
-  content::Install(*world_, {.switches_url = options_.switches_url});
+  content::Install(*world_, {.switches_url = options_.switches_url, .spawned = options_.spawned});
   if (install_fixtures_) install_fixtures_(*world_);
   AddReportSections();
 

@@ -33,7 +33,7 @@ std::string Usage() {
   return "usage: fletchmoor [--scene NAME] [--window WxH] [--fullscreen] [--data-dir DIR]\n"
          "                  [--seed N] [--headless --frames N] [--input FILE]\n"
          "                  [--screenshot FILE] [--report FILE] [--region CC] [--lang LL]\n"
-         "                  [--switches-url https://...]\n";
+         "                  [--switches-url https://...] [--spawned N]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -68,6 +68,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          long n = 0;
          if (!ParseInt(v, 0, 4294967295L, n)) return "--seed takes a whole number, not '" + v + "'";
          o.seed = static_cast<unsigned>(n);
+         return std::string();
+       }},
+      {"--spawned", [&o](const std::string& v) {
+         long n = 0;
+         if (!ParseInt(v, 0, 1000000L, n)) return "--spawned takes a count of enemies, 0 or more, not '" + v + "'";
+         o.spawned = static_cast<int>(n);
          return std::string();
        }},
       {"--frames", [&o](const std::string& v) {

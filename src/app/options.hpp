@@ -22,6 +22,7 @@ struct Options {
   std::string region;
   std::string lang;
   std::string switches_url;    // the remote switch document; empty: never fetched
+  int spawned = 0;             // --spawned: battles start as if this many enemies had come
   bool help = false;
 };
 

@@ -54,7 +54,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
-  world.scenes().Register("level1", BuildLevel1);
+  world.scenes().Register("level1", [spawned = settings.spawned](engine::World& w) { BuildLevel1(w, spawned); });
   world.scenes().Register(kConsentScene, BuildConsent);
   world.scenes().Register("InitScene", BuildInitScene);
   world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });

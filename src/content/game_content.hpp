@@ -18,6 +18,8 @@ inline constexpr const char* kFirstScene = "Consent";
 struct ContentSettings {
   // The remote switch document (--switches-url); empty: it is never fetched.
   std::string switches_url;
+  // Single-player battles start as if this many enemies had already come (--spawned).
+  int spawned = 0;
 };
 
 void Install(engine::World& world, const ContentSettings& settings = {});

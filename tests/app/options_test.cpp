@@ -10,7 +10,7 @@ TEST(Options, ReadsEveryFlag) {
                                       "--data-dir", "/tmp/x", "--seed", "9", "--headless",
                                       "--frames", "30", "--input", "in.json", "--screenshot",
                                       "s.png", "--report", "r.json", "--region", "RU", "--lang", "ru",
-                                      "--switches-url", "https://example.com/CheckValue.json"});
+                                      "--switches-url", "https://example.com/CheckValue.json", "--spawned", "40"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.scene, "level1");
@@ -28,6 +28,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.region, "RU");
   EXPECT_EQ(o.lang, "ru");
   EXPECT_EQ(o.switches_url, "https://example.com/CheckValue.json");
+  EXPECT_EQ(o.spawned, 40);
 }
 
 TEST(Options, KnowsWhetherTheWindowSizeWasGiven) {
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"WindowWithoutHeight", {"--window", "800"}, "WIDTHxHEIGHT"},
                       BadLine{"WindowTooSmall", {"--window", "10x10"}, "WIDTHxHEIGHT"},
                       BadLine{"NegativeSeed", {"--seed", "-1"}, "whole number"},
+                      BadLine{"NegativeSpawned", {"--spawned", "-3"}, "count of enemies"},
                       BadLine{"SwitchesOverHttp", {"--switches-url", "http://example.com/CheckValue.json"}, "takes an https address"},
                       BadLine{"SwitchesFromAFile", {"--switches-url", "file:///etc/passwd"}, "takes an https address"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });

@@ -77,6 +77,31 @@ TEST_F(Program, HeadlessRunWritesAReportOfTheFramesStepped) {
   EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.db"));
 }
 
+// --spawned starts the battle in its two-at-a-time phase with mages possible; the report names
+// each enemy's kind and shield, and counts the enemies created by kind.
+TEST_F(Program, SpawnedStartsTheBattleInALaterPhase) {
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "300", "--seed", "1", "--spawned", "40",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto battle = ReadReport()["battle"];
+  EXPECT_EQ(battle["spawned_enemy_count"], 42);
+  const auto& by_kind = battle["spawned_by_kind"];
+  ASSERT_EQ(by_kind.size(), 4u);
+  EXPECT_EQ(by_kind["archer"].get<int>() + by_kind["mage"].get<int>(), 2);
+  EXPECT_EQ(by_kind["spearman"], 0);
+  ASSERT_EQ(battle["enemies"].size(), 2u);
+  for (const auto& enemy : battle["enemies"]) {
+    const std::string name = enemy["name"];
+    const bool mage = name.find("mage") != std::string::npos;
+    EXPECT_EQ(enemy["kind"], mage ? "mage" : "archer") << name;
+    EXPECT_EQ(enemy["with_shield"], name == "mage_wist_shield" || name == "ice_mage") << name;
+    EXPECT_FALSE(enemy["shield_up"].get<bool>()) << name;
+    if (mage) {
+      EXPECT_GE(enemy["x"].get<double>(), 6.0) << name;
+    }
+  }
+}
+
 TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--no-such-flag"},

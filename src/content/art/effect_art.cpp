@@ -36,6 +36,15 @@ SpritePtr Fireball() {
   return s;
 }
 
+SpritePtr IceBall() {
+  auto s = std::make_shared<VectorSprite>();
+  s->AddCircle({0, 0}, 0.55f, Color::Rgb(60, 140, 230, 0.45f))
+      .AddCircle({0, 0}, 0.42f, Color::Rgb(110, 190, 250))
+      .AddCircle({-0.06f, 0.04f}, 0.28f, Color::Rgb(190, 235, 255))
+      .AddCircle({-0.1f, 0.08f}, 0.13f, Color::Rgb(245, 252, 255));
+  return s;
+}
+
 SpritePtr PoisonGlob() {
   auto s = std::make_shared<VectorSprite>();
   s->AddCircle({0, 0}, 0.26f, Color::Rgb(70, 150, 40))

@@ -26,7 +26,7 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services) {
 }
 }  // namespace
 
-void BuildLevel1(engine::World& world) {
+void BuildLevel1(engine::World& world, int already_spawned) {
   AddBattlefield(world);
   AddBackgroundMusic(world);
   AddInventoryLoader(world);
@@ -39,7 +39,7 @@ void BuildLevel1(engine::World& world) {
   const engine::ObjectTemplate player_template = PlayerTemplate(services);
   engine::GameObject& player = player_template(world);
   controller.player = &player;
-  AddEnemyWaves(world);
+  AddEnemyWaves(world, already_spawned);
 
   proceed.player = &player;
   proceed.player_instace = player_template;

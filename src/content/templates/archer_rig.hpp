@@ -23,6 +23,7 @@ struct ArcherRigStyle {
   bool with_bow = true;
 };
 
+// Without a bow, bow, bow_point, bowstring and arrow stay null.
 struct ArcherRig {
   engine::GameObject *body, *head, *r_arm, *r_arm_part, *l_arm, *l_arm_part, *bow, *bow_point, *arrow;
   engine::SpriteRenderer *legs, *torso, *face, *r_arm_sprite, *forearm, *bow_arm, *bow_forearm;

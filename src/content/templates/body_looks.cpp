@@ -2,11 +2,12 @@
 
 #include "content/art/enemy_art.hpp"
 #include "content/art/frozen_art.hpp"
+#include "content/art/mage_art.hpp"
 
 namespace content {
 namespace {
 constexpr BodyKind kKinds[] = {BodyKind::enemy_archer, BodyKind::flying_enemy, BodyKind::player_archer,
-                              BodyKind::spearman,     BodyKind::swordsman};
+                              BodyKind::spearman,     BodyKind::swordsman,    BodyKind::mage};
 
 std::vector<art::SpritePtr> ArtOf(BodyKind kind) {
   switch (kind) {
@@ -15,6 +16,7 @@ std::vector<art::SpritePtr> ArtOf(BodyKind kind) {
     case BodyKind::player_archer: return art::ArcherBody(art::PlayerOutfit());
     case BodyKind::spearman: return art::ArcherBody(art::SpearmanOutfit());
     case BodyKind::swordsman: return art::ArcherBody(art::SwordsmanOutfit());
+    case BodyKind::mage: return art::MageBody();
   }
   return {};
 }

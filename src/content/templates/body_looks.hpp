@@ -11,11 +11,11 @@
 
 namespace content {
 
-enum class BodyKind { enemy_archer, flying_enemy, player_archer, spearman, swordsman };
+enum class BodyKind { enemy_archer, flying_enemy, player_archer, spearman, swordsman, mage };
 
 struct BodyLooks {
   std::vector<art::SpritePtr> normal, ice;
-  std::array<size_t, 5> first{};  // where each kind's run starts
+  std::array<size_t, 6> first{};  // where each kind's run starts
 };
 const BodyLooks& BodyLookTable();
 

@@ -2,6 +2,7 @@
 
 #include "content/templates/enemy_archer.hpp"
 #include "content/templates/enemy_spearman.hpp"
+#include "content/templates/mage.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -25,7 +26,7 @@ void SetStatusTuning(game::CurrentWeapon& weapon) {
 }
 }  // namespace
 
-void AddEnemyWaves(engine::World& world) {
+void AddEnemyWaves(engine::World& world, int already_spawned) {
   if (auto* weapon = world.FindObjectOfType<game::CurrentWeapon>()) SetStatusTuning(*weapon);
 
   engine::GameObject& zone = world.CreateObject("EnemyDestroyer");
@@ -37,6 +38,7 @@ void AddEnemyWaves(engine::World& world) {
   const EnemyArcherTemplates archers = BuildEnemyArcherTemplates();
   auto& spawner = world.CreateObject("EnemySpawner").AddComponent<game::EnemySpawner>();
   spawner.player_hp = world.FindObjectOfType<game::PlayerHPD>();
+  spawner.already_spawned = already_spawned;
   if (const engine::Camera* camera = engine::Camera::Main(world)) spawner.screen_aspect = camera->aspect();
   spawner.archer = archers.archer;
   spawner.archer_with_apple = archers.archer_with_apple;
@@ -46,12 +48,14 @@ void AddEnemyWaves(engine::World& world) {
   const EnemySpearmanTemplates spearmen = BuildEnemySpearmanTemplates();
   spawner.spearman = spearmen.spearman;
   spawner.spearman_with_helmet = spearmen.spearman_with_helmet;
-  // Mages come with their own templates; plain archers stand in, since they shoot from the same
-  // platforms.
-  for (engine::ObjectTemplate* slot : {&spawner.mage, &spawner.mage_wist_shield,
-        &spawner.mage_teleport, &spawner.mage_two_fireballs, &spawner.ice_mage}) {
-    *slot = archers.archer;
-  }
+  const MageTemplates mages = BuildMageTemplates();
+  spawner.mage = mages.mage;
+  spawner.mage_wist_shield = mages.mage_wist_shield;
+  spawner.mage_teleport = mages.mage_teleport;
+  spawner.mage_two_fireballs = mages.mage_two_fireballs;
+  spawner.ice_mage = mages.ice_mage;
+  // The swordsman's slots stay empty until he exists: an archer in his place would stand
+  // off-screen at the far right and report deaths a swordsman never reports.
 }
 
 }  // namespace content

@@ -20,10 +20,9 @@ using engine::GameObject;
 constexpr float kBallRadius = 0.5f;
 constexpr float kListenerRadius = 0.55f;
 constexpr int kBallOrder = 8;
-}  // namespace
 
-engine::ObjectTemplate FireballTemplate() {
-  return [](engine::World& w) -> GameObject& {
+engine::ObjectTemplate Ball(bool ice) {
+  return [ice](engine::World& w) -> GameObject& {
     GameObject& root = w.CreateObject("fireball");
     root.tag = "e_arrow";
     auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -31,13 +30,15 @@ engine::ObjectTemplate FireballTemplate() {
     auto& ball = root.AddComponent<engine::CircleCollider2D>();
     ball.SetRadius(kBallRadius);
     ball.SetTrigger(true);
-    AddTrailedSprite(root, art::Fireball(), kBallOrder, 0.25f, 0.8f, Color::Rgb(255, 150, 40, 0.7f));
+    AddTrailedSprite(root, ice ? art::IceBall() : art::Fireball(), kBallOrder, 0.25f, 0.8f,
+                     ice ? Color::Rgb(150, 220, 255, 0.7f) : Color::Rgb(255, 150, 40, 0.7f));
     GameObject& flames = w.CreateObject("flames", &root.transform());
     engine::ParticleSettings burning = Flames(45, {0.6f, 0.6f}, 0);
     burning.startSize = {0.3f, 0.6f};
+    if (ice) burning.startColor = {Color::Rgb(230, 248, 255), Color::Rgb(110, 180, 255)};
     flames.AddComponent<engine::ParticleSystem>(burning).sortingOrder = kBallOrder - 1;
     auto& controller = root.AddComponent<game::FireballController>();
-    controller.explosion = BlastTemplate(BlastKind::fire);
+    controller.explosion = BlastTemplate(ice ? BlastKind::ice : BlastKind::fire);
 
     GameObject& listener = w.CreateObject("fireball_child", &root.transform());
     listener.tag = "e_arrow";  // a boundary takes the whole ball, whichever collider meets it
@@ -48,5 +49,10 @@ engine::ObjectTemplate FireballTemplate() {
     return root;
   };
 }
+}  // namespace
+
+engine::ObjectTemplate FireballTemplate() { return Ball(false); }
+
+engine::ObjectTemplate IceFireballTemplate() { return Ball(true); }
 
 }  // namespace content

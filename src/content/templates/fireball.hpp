@@ -6,5 +6,7 @@
 namespace content {
 
 engine::ObjectTemplate FireballTemplate();
+// The ice mage's: the same ball, blue, that goes off in an ice blast and freezes the player.
+engine::ObjectTemplate IceFireballTemplate();
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "game/battle/E_dead.hpp"
+#include "game/battle/E_hp.hpp"
 #include "game/battle/PlayerHPD.hpp"
 #include "game/enemies/SpawnPosition.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -44,7 +45,27 @@ void EnemySpawner::Start() {
   test = Random::Range(kMinSwordsmenStart, kMaxSwordsmenStart);
   mages_spawn_start_value = Random::Range(kMinMagesStart, kMaxMagesStart);
   two_enemies_spawn_start_value = Random::Range(kMinPairsStart, kMaxPairsStart);
+  if (already_spawned > 0) {
+    StartAfterEarlierEnemies();
+    return;
+  }
   SpawnFirstEnemy();
+}
+
+void EnemySpawner::StartAfterEarlierEnemies() {
+  spawned_enemy_count = already_spawned;
+  if (spawned_enemy_count >= test) {
+    we_can_spawn_swordsmans = true;
+    StartSpawnSwordsmans();
+  }
+  if (spawned_enemy_count < two_enemies_spawn_start_value) {
+    SpawnFirstEnemy();
+    return;
+  }
+  // Two shooting enemies at once, the second after the usual replacement delay.
+  we_start_spawn_second_enemy = true;
+  SpawnEnemy();
+  Invoke("SpawnEnemy", Random::Range(kMinPairSpawnDelay, kMaxPairSpawnDelay));
 }
 
 bool EnemySpawner::PlayerIsDead() const {
@@ -55,7 +76,10 @@ bool EnemySpawner::PlayerIsDead() const {
 bool EnemySpawner::PlayerIsWounded() const { return player_hp && player_hp->hp < player_hp->max_hp; }
 
 void EnemySpawner::Spawn(const engine::ObjectTemplate& tmpl, Vec2 pos) {
-  if (tmpl) world().Instantiate(tmpl, {pos, 0}, transform().rotation());
+  engine::GameObject* enemy = tmpl ? world().Instantiate(tmpl, {pos, 0}, transform().rotation()) : nullptr;
+  if (const E_hp* hp = enemy ? enemy->GetComponent<E_hp>() : nullptr) {
+    ++spawned_by_kind[static_cast<size_t>(hp->enemy_type)];
+  }
 }
 
 void EnemySpawner::IncreaseSpawnedEnemyCount(bool is_archer) {

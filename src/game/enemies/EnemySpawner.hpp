@@ -2,6 +2,8 @@
 // Sends the endless waves of the single-player battle: one archer at a time at first, then two
 // shooting enemies at a time, with mages, helmets, apples and spearmen mixed in as the count
 // grows, and swordsmen from the right edge every 5 to 14 s from a random point on.
+#include <array>
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
@@ -20,6 +22,9 @@ class EnemySpawner : public engine::Component {
   engine::ObjectTemplate mage, mage_wist_shield, mage_teleport, mage_two_fireballs, ice_mage;
   // Width over height of the screen the battle is played on.
   float screen_aspect = 16.0f / 9.0f;
+  // A battle that starts as if this many enemies had already come (a testing and balancing
+  // aid, so the later phases can be reached); 0 is a fresh battle.
+  int already_spawned = 0;
 
   void Awake() override;
   void OnEnable() override;
@@ -48,10 +53,14 @@ class EnemySpawner : public engine::Component {
   bool we_can_spawn_swordsmans = false;
   bool we_start_spawn_second_enemy = false;
   bool cancel_invoke_spawn_enemy = false;
+  // Enemies created so far, by E_hp::types_of_enemies.
+  std::array<int, 4> spawned_by_kind{};
 
  private:
   bool PlayerIsDead() const;
   bool PlayerIsWounded() const;
+  // Runs every phase the earlier enemies' count has reached, from the first enemy on.
+  void StartAfterEarlierEnemies();
   void Spawn(const engine::ObjectTemplate& tmpl, engine::Vec2 pos);
 };
 

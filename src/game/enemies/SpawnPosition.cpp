@@ -55,9 +55,10 @@ engine::Vec2 SpawnPosition::GetSpawnPos(bool is_overlap, bool is_spawn_mage) {
 }
 
 engine::Vec2 SpawnPosition::GetTeleportPosForMage(engine::Vec2 mage_pos) {
+  // Downwards the jump reaches the lowest height any enemy is placed at: from the current
+  // lower bound plus the jump the range would be empty for every mage above y = 0.
   const float y = max_y_pos - mage_pos.y > kTeleportJump ? Random::Range(mage_pos.y + kTeleportJump, max_y_pos)
-                                                         : Random::Range(min_y_pos + kTeleportJump,
-                                                                         mage_pos.y - kTeleportJump);
+                                                         : Random::Range(kOverlapMinY, mage_pos.y - kTeleportJump);
   spawn_pos = {mage_pos.x, y};
   previous_pos = spawn_pos;
   return spawn_pos;

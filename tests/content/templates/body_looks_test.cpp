@@ -4,6 +4,7 @@
 
 #include "content/game_content.hpp"
 #include "content/templates/flying_enemy.hpp"
+#include "content/templates/mage.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/render_system.hpp"
 #include "game/battle/E_hp.hpp"
@@ -15,7 +16,7 @@ namespace content {
 namespace {
 constexpr float kFrame = 1.0f / 60;
 
-enum class Who { kEnemyArcher, kFlyingEnemy, kPlayer };
+enum class Who { kEnemyArcher, kFlyingEnemy, kMage, kPlayer };
 
 struct LookCase {
   const char* name;
@@ -48,6 +49,8 @@ TEST_P(BodyLooks, AFreezeAndAThawSwapEachPartForItsOwnLooks) {
     player = world.FindObjectOfType<game::PlayerHPD>();
   } else if (c.who == Who::kFlyingEnemy) {
     enemy = world.Instantiate(FlyingEnemyTemplate(), {5, 5, 0}, 0)->GetComponent<game::E_hp>();
+  } else if (c.who == Who::kMage) {
+    enemy = world.Instantiate(BuildMageTemplates().mage, {8, 0, 0}, 0)->GetComponent<game::E_hp>();
   } else {
     enemy = world.FindObjectOfType<game::E_hp>();
   }
@@ -86,6 +89,7 @@ TEST_P(BodyLooks, AFreezeAndAThawSwapEachPartForItsOwnLooks) {
 INSTANTIATE_TEST_SUITE_P(Kinds, BodyLooks,
                          ::testing::Values(LookCase{"enemy_archer", Who::kEnemyArcher},
                                            LookCase{"flying_enemy", Who::kFlyingEnemy},
+                                           LookCase{"mage", Who::kMage},
                                            LookCase{"player_archer", Who::kPlayer}),
                          [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,14 @@ class Spawner : public ::testing::Test {
     world.Instantiate([&](engine::World& w) -> engine::GameObject& {
       engine::GameObject& root = w.CreateObject("spawner");
       spawner = &root.AddComponent<EnemySpawner>();
-      for (auto [slot, kind] : {std::pair{&spawner->archer, "archer"}, {&spawner->archer_with_helmet, "helmet"},
-                                {&spawner->archer_with_apple, "apple"}, {&spawner->mage, "mage"},
-                                {&spawner->swordsman, "swordsman"}}) {
+      for (auto [slot, kind] :
+           {std::pair{&spawner->archer, "archer"}, {&spawner->archer_with_helmet, "helmet"},
+            {&spawner->archer_with_apple, "apple"}, {&spawner->archer_with_helmet_2, "helmet_2"},
+            {&spawner->archer_with_helmet_3, "helmet_3"}, {&spawner->spearman, "spearman"},
+            {&spawner->spearman_with_helmet, "spearman_helmet"}, {&spawner->mage, "mage"},
+            {&spawner->mage_wist_shield, "mage_wist_shield"}, {&spawner->mage_teleport, "mage_teleport"},
+            {&spawner->mage_two_fireballs, "mage_two_fireballs"}, {&spawner->ice_mage, "ice_mage"},
+            {&spawner->swordsman, "swordsman"}}) {
         *slot = Recorder(kind);
       }
       return root;
@@ -153,6 +160,110 @@ TEST_F(Spawner, SwordsmenStartAtTheirCountAndComeEveryFiveToFourteenSeconds) {
   }
 }
 
+bool IsMage(const std::string& kind) { return kind.find("mage") != std::string::npos; }
+
+TEST_F(Spawner, MoreThanTenArchersInARowBringAMageOnceMagesMayCome) {
+  Seconds(0.1f);
+  const int mages_from = spawner->mages_spawn_start_value;
+  for (int i = 0; i < 20; ++i) {
+    spawner->spawned_enemy_count = mages_from + 1;
+    spawner->archers_count = 11;
+    spawner->SpawnEnemy();
+    Collect();
+    EXPECT_EQ(spawned.back().kind, "mage");
+    EXPECT_EQ(spawner->archers_count, 0);
+  }
+  // Before that count no number of archers brings a mage.
+  for (int i = 0; i < 20; ++i) {
+    spawner->spawned_enemy_count = mages_from;
+    spawner->archers_count = 11;
+    spawner->SpawnEnemy();
+    Collect();
+    EXPECT_FALSE(IsMage(spawned.back().kind)) << spawned.back().kind;
+  }
+  // Over a long run no more than eleven archer-path enemies come in a row.
+  int streak = 0, longest = 0;
+  for (int i = 0; i < 600; ++i) {
+    spawner->SpawnEnemy();
+    Collect();
+    streak = IsMage(spawned.back().kind) ? 0 : streak + 1;
+    longest = std::max(longest, streak);
+  }
+  EXPECT_LE(longest, 11);
+  EXPECT_GE(longest, 5);
+}
+
+struct MixCase {
+  std::string name;
+  int count_before;
+  std::map<std::string, float> shares;
+};
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
+
+class ArcherMix : public Spawner, public ::testing::WithParamInterface<MixCase> {};
+
+// The archer path's kinds by the count, for a player at full health (no apples).
+TEST_P(ArcherMix, FollowsTheCount) {
+  const MixCase& c = GetParam();
+  Seconds(0.1f);
+  spawner->two_enemies_spawn_start_value = 7;
+  constexpr int kDraws = 2000;
+  std::map<std::string, int> seen;
+  for (int i = 0; i < kDraws; ++i) {
+    spawner->spawned_enemy_count = c.count_before;
+    spawner->SpawnArcher();
+    Collect();
+    ++seen[spawned.back().kind];
+  }
+  for (const auto& [kind, n] : seen) {
+    ASSERT_TRUE(c.shares.contains(kind)) << kind << " at count " << c.count_before + 1;
+    EXPECT_NEAR(static_cast<float>(n) / kDraws, c.shares.at(kind), 0.04f) << kind;
+  }
+  EXPECT_EQ(seen.size(), c.shares.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ArcherMix,
+    ::testing::Values(MixCase{"one_at_a_time", 3, {{"archer", 1.0f}}},
+                      MixCase{"up_to_160", 159, {{"archer", 0.5f}, {"helmet", 0.5f}}},
+                      MixCase{"from_161", 160,
+                              {{"helmet_2", 0.45f}, {"helmet_3", 0.45f}, {"spearman", 0.05f}, {"spearman_helmet", 0.05f}}},
+                      MixCase{"from_221", 220,
+                              {{"helmet_2", 0.25f}, {"helmet_3", 0.25f}, {"spearman", 0.1f}, {"spearman_helmet", 0.4f}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Spawner, NoMageOfAnyKindStandsLeftOfSix) {
+  Seconds(0.1f);
+  spawner->spawned_enemy_count = 100;
+  for (int i = 0; i < 600; ++i) {
+    i % 2 ? spawner->SpawnMage() : spawner->SpawnArcher();
+    spawner->SpawnRandomMage();
+  }
+  Collect();
+  int mages = 0;
+  for (const Spawned& s : spawned) {
+    if (!IsMage(s.kind)) continue;
+    ++mages;
+    EXPECT_GE(s.at.x, 6.0f) << s.kind;
+  }
+  EXPECT_GE(mages, 900);
+}
+
+// A battle started as if forty enemies had come: two shooting enemies at once from the start
+// and the swordsman chain running.
+TEST_F(Spawner, StartedAfterEarlierEnemiesRunsTheirPhasesFromTheFirstEnemy) {
+  spawner->already_spawned = 40;
+  Seconds(0.1f);
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_EQ(spawner->spawned_enemy_count, 41);
+  EXPECT_TRUE(spawner->we_start_spawn_second_enemy);
+  EXPECT_TRUE(spawner->we_can_spawn_swordsmans);
+  EXPECT_TRUE(spawner->IsInvoking("SpawnSwordsman"));
+  Seconds(3);
+  EXPECT_EQ(spawned.size(), 2u);
+  EXPECT_EQ(spawner->spawned_enemy_count, 42);
+}
+
 TEST(SpawnPositions, NeighboursStandApartAndMagesNeverLeftOfSix) {
   engine::Random::Seed(5);
   SpawnPosition::Init(16.0f / 9.0f);
@@ -186,14 +297,21 @@ TEST(SpawnPositions, NextToTheRightEdgeTheNextOneGoesLeft) {
   }
 }
 
+// Whatever lower bound the last spawn left, a jump from any height in the field goes at least
+// six units and stays in the field.
 TEST(SpawnPositions, ATeleportJumpsAtLeastSixUnitsUpOrDown) {
   engine::Random::Seed(9);
   SpawnPosition::Init(16.0f / 9.0f);
-  for (float y : {-5.0f, 6.0f}) {
-    const Vec2 p = SpawnPosition::GetTeleportPosForMage({10, y});
-    EXPECT_EQ(p.x, 10);
-    EXPECT_GE(std::fabs(p.y - y), 6.0f - 1e-4f);
-    EXPECT_EQ(SpawnPosition::previous_pos, p);
+  for (float lower : {-12.0f, -5.0f}) {
+    for (float y = -12; y <= 6; y += 0.5f) {
+      SpawnPosition::min_y_pos = lower;
+      const Vec2 p = SpawnPosition::GetTeleportPosForMage({10, y});
+      EXPECT_EQ(p.x, 10);
+      EXPECT_GE(std::fabs(p.y - y), 6.0f - 1e-4f) << "from " << y << " with the lower bound at " << lower;
+      EXPECT_GE(p.y, -12.0f);
+      EXPECT_LE(p.y, 6.0f);
+      EXPECT_EQ(SpawnPosition::previous_pos, p);
+    }
   }
 }
 
