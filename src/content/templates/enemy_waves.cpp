@@ -2,6 +2,7 @@
 
 #include "content/templates/enemy_archer.hpp"
 #include "content/templates/enemy_spearman.hpp"
+#include "content/templates/enemy_swordsman.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -46,6 +47,11 @@ void AddEnemyWaves(engine::World& world) {
   const EnemySpearmanTemplates spearmen = BuildEnemySpearmanTemplates();
   spawner.spearman = spearmen.spearman;
   spawner.spearman_with_helmet = spearmen.spearman_with_helmet;
+  const EnemySwordsmanTemplates swordsmen = BuildEnemySwordsmanTemplates();
+  spawner.swordsman = swordsmen.swordsman;
+  spawner.swordsman_with_shield = swordsmen.swordsman_with_shield;
+  spawner.swordsman_with_shield_in_helmet = swordsmen.swordsman_with_shield_in_helmet;
+  spawner.swordsman_with_metal_shield = swordsmen.swordsman_with_metal_shield;
   // Mages come with their own templates; plain archers stand in, since they shoot from the same
   // platforms.
   for (engine::ObjectTemplate* slot : {&spawner.mage, &spawner.mage_wist_shield,
