@@ -192,6 +192,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ShieldCase{"fire_at_its_hp_burns_at_once", 1, 3.0f, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Swordsman, AWoodenShieldSplitsAtItsThirdOrdinaryArrow) {
+  player->hp = 1e6f;
+  Place(&Templates::swordsman_with_shield);
+  Frames(1);
+  game::Shield& shield = WoodenShield();
+  for (int i = 0; i < 2; ++i) {
+    ShootAtShield(0);
+    Seconds(0.3f);
+  }
+  EXPECT_FALSE(shield.isBroken());
+  EXPECT_FLOAT_EQ(shield.hp, content::tuning::kWoodenShieldHp - 2);
+  ShootAtShield(0);
+  Seconds(0.3f);
+  EXPECT_TRUE(shield.isBroken());
+  EXPECT_FALSE(move->with_shield);
+  EXPECT_FLOAT_EQ(hp->hp, content::tuning::kSwordsmanHp);  // the shield took every arrow
+}
+
 TEST_F(Swordsman, AFireArrowInAWoodenShieldBurnsItTwoSecondsLater) {
   player->hp = 1e6f;
   Place(&Templates::swordsman_with_shield);
