@@ -188,6 +188,7 @@ EnemySwordsmanTemplates BuildEnemySwordsmanTemplates() {
   return {Template({"swordsman", tuning::kSwordsmanReward, Guard::none, 0}),
           Template({"swordsman_with_shield", tuning::kSwordsmanWithShieldReward, Guard::wooden, 0}),
           Template({"swordsman_with_shield_in_helmet", tuning::kSwordsmanWithShieldInHelmetReward, Guard::wooden, 1}),
+          // The last kind the waves bring wears the crested helm behind its metal shield.
           Template({"swordsman_with_metal_shield", tuning::kSwordsmanWithMetalShieldReward, Guard::metal, 2})};
 }
 

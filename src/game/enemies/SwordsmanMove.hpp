@@ -45,7 +45,6 @@ class SwordsmanMove : public engine::Component {
   void ReleaseSword();
   void ReleaseShield();
 
-  float targetPosX() const { return target_pos_x; }
   bool isMoving() const { return move_id_ != 0; }
 
  private:
