@@ -13,6 +13,7 @@
 #include "game/battle/E_dead.hpp"
 #include "game/battle/E_hp.hpp"
 #include "game/battle/PlayerHPD.hpp"
+#include "game/enemies/EnemySpawner.hpp"
 #include "game/enemies/Shield.hpp"
 #include "game/enemies/SwordController.hpp"
 #include "game/enemies/SwordsmanMove.hpp"
@@ -102,6 +103,44 @@ TEST_F(Swordsman, LeftOfItsStopItWalksBackAtItsSpeedInsteadOfJumping) {
   EXPECT_NEAR(X(), StopX(), 1e-3f);
   EXPECT_NEAR(took, 4 / content::tuning::kSwordsmanWalkSpeed, 0.05f);
 }
+
+// The waves' own slots hold the real kinds: each count band of the spawner sends the swordsman
+// its table names, walking in from the right.
+struct WaveCase {
+  const char* name;
+  int count_before;
+  const char* kind, *other;  // the band's two kinds, the same twice for a band of one
+};
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SwordsmanWaves : public Swordsman, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(SwordsmanWaves, TheSpawnerSendsTheBandsSwordsmanFromTheRight) {
+  player->hp = 1e6f;
+  game::EnemySpawner* spawner = nullptr;
+  for (const auto& object : world.objects()) {
+    if (auto* found = object->GetComponent<game::EnemySpawner>()) spawner = found;
+  }
+  ASSERT_NE(spawner, nullptr);  // stopped, but its slots are what the waves send
+  spawner->spawned_enemy_count = GetParam().count_before;
+  spawner->SpawnSwordsman();
+  Frames(1);
+  auto* sent = world.FindObjectOfType<game::SwordsmanMove>();
+  ASSERT_NE(sent, nullptr);
+  const std::string name = sent->gameObject().name;
+  EXPECT_TRUE(name == GetParam().kind || name == GetParam().other) << name;
+  EXPECT_NEAR(sent->transform().position().x, kEnterX, 0.2f);
+  EXPECT_FLOAT_EQ(sent->transform().position().y, kGroundY);
+  Seconds(1);
+  EXPECT_LT(sent->transform().position().x, kEnterX - 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, SwordsmanWaves,
+    ::testing::Values(WaveCase{"early_plain", 20, "swordsman", "swordsman"},
+                      WaveCase{"fifties_shielded", 55, "swordsman_with_shield", "swordsman_with_shield"},
+                      WaveCase{"seventies_helmeted", 75, "swordsman_with_shield_in_helmet", "swordsman"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Swordsman, KillsAnIdlePlayerWithOneSwingAndTheSwordNeverHurtsAgain) {
   Place(&Templates::swordsman);
