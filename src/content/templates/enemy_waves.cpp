@@ -3,6 +3,7 @@
 #include "content/templates/enemy_archer.hpp"
 #include "content/templates/enemy_spearman.hpp"
 #include "content/templates/mage.hpp"
+#include "content/templates/enemy_swordsman.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -48,14 +49,17 @@ void AddEnemyWaves(engine::World& world, int already_spawned) {
   const EnemySpearmanTemplates spearmen = BuildEnemySpearmanTemplates();
   spawner.spearman = spearmen.spearman;
   spawner.spearman_with_helmet = spearmen.spearman_with_helmet;
+  const EnemySwordsmanTemplates swordsmen = BuildEnemySwordsmanTemplates();
+  spawner.swordsman = swordsmen.swordsman;
+  spawner.swordsman_with_shield = swordsmen.swordsman_with_shield;
+  spawner.swordsman_with_shield_in_helmet = swordsmen.swordsman_with_shield_in_helmet;
+  spawner.swordsman_with_metal_shield = swordsmen.swordsman_with_metal_shield;
   const MageTemplates mages = BuildMageTemplates();
   spawner.mage = mages.mage;
   spawner.mage_wist_shield = mages.mage_wist_shield;
   spawner.mage_teleport = mages.mage_teleport;
   spawner.mage_two_fireballs = mages.mage_two_fireballs;
   spawner.ice_mage = mages.ice_mage;
-  // The swordsman's slots stay empty until he exists: an archer in his place would stand
-  // off-screen at the far right and report deaths a swordsman never reports.
 }
 
 }  // namespace content

@@ -62,3 +62,25 @@ inline constexpr float kSpearmanThrowLength = 0.5f;
 inline constexpr float kSpearmanReleaseAt = 0.22f;
 
 }  // namespace content::tuning
+
+namespace content::tuning {
+
+// Swordsmen enter at x = 30 and stop 41.5 units on: walking takes about 10 s, time for four or
+// five arrows at the shield, and a run about 6 s, still time for two shots.
+inline constexpr float kSwordsmanWalkSpeed = 4.0f;
+inline constexpr float kSwordsmanRunSpeed = 7.0f;
+// On foot and unarmoured: as tough as a plain archer.
+inline constexpr float kSwordsmanHp = 2.0f;
+// A wooden shield stops three ordinary arrows; a spear (double damage) splits it in two throws.
+inline constexpr float kWoodenShieldHp = 3.0f;
+// A swordsman pays more than an archer, and more again for each piece of armour it wears.
+inline constexpr int kSwordsmanReward = 2;
+inline constexpr int kSwordsmanWithShieldReward = 3;
+inline constexpr int kSwordsmanWithShieldInHelmetReward = 4;
+inline constexpr int kSwordsmanWithMetalShieldReward = 5;
+// A swing reads in half a second; the blade passes the level at its middle.
+inline constexpr float kSwordsmanSwingLength = 0.5f;
+// Dropped swords and shields lie a little longer than a corpse.
+inline constexpr float kSwordsmanDroppedLifetime = 6.0f;
+
+}  // namespace content::tuning

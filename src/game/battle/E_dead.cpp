@@ -91,7 +91,11 @@ void E_dead::Dead() {
     if (ScoreController* score = ScoreController::instance.get()) score->AddPoint();
   }
   KillHelmet();
-  if (enemy_platform) enemy_platform->DestroyAfterTime();
+  if (enemy_platform) {
+    enemy_platform->DestroyAfterTime();
+  } else if (IsSwordsman()) {
+    DestroyAfterTime();  // on foot, with no platform whose removal would take the body along
+  }
 }
 
 void E_dead::FireDead() {

@@ -10,7 +10,9 @@
 #include "engine/input/input.hpp"
 #include "engine/services/fake_adverts.hpp"
 #include "engine/services/services.hpp"
+#include "game/battle/E_hp.hpp"
 #include "game/battle/P_Dead.hpp"
+#include "game/enemies/EnemySpawner.hpp"
 #include "game/gear/LoadInventory.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -42,6 +44,13 @@ class LevelTest : public ::testing::Test {
     content::Install(world);
     ASSERT_TRUE(world.LoadSceneNow("level1"));
     Frames(2);
+  }
+  // The battle with the waves stopped and its first enemy gone, for tests of one enemy alone.
+  void OpenEmptyBattle() {
+    OpenBattle();
+    world.FindObjectOfType<game::EnemySpawner>()->gameObject().SetActive(false);
+    for (auto* enemy : world.FindObjectsOfType<game::E_hp>()) world.Destroy(&enemy->gameObject());
+    Frames(1);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Tick(kFrame);

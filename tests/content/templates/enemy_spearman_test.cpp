@@ -6,7 +6,6 @@
 #include "content/templates/enemy_spearman.hpp"
 #include "game/battle/E_hp.hpp"
 #include "game/battle/PlayerHPD.hpp"
-#include "game/enemies/EnemySpawner.hpp"
 #include "game/enemies/EnemySpearmanAiming.hpp"
 
 namespace leveltest {
@@ -17,10 +16,7 @@ class Spearman : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    OpenBattle();
-    world.FindObjectOfType<game::EnemySpawner>()->gameObject().SetActive(false);
-    for (auto* enemy : world.FindObjectsOfType<game::E_hp>()) world.Destroy(&enemy->gameObject());
-    Frames(1);
+    OpenEmptyBattle();
     engine::GameObject* made =
         world.Instantiate(content::BuildEnemySpearmanTemplates().spearman, {10, -4, 0}, 0);
     aiming = made->GetComponent<game::EnemySpearmanAiming>();

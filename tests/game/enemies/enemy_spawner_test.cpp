@@ -145,15 +145,18 @@ TEST_F(Spawner, SwordsmenStartAtTheirCountAndComeEveryFiveToFourteenSeconds) {
   E_dead::OnEnemyDead.Raise();
   Seconds(0.3f);
   ASSERT_TRUE(spawner->we_can_spawn_swordsmans);
+  ASSERT_EQ(spawner->spawned_enemy_count, 2);
+  const float threshold_reached = spawned.back().when;
   Seconds(30);
-  std::vector<float> times;
+  std::vector<float> times{threshold_reached};
   for (const Spawned& s : spawned) {
     if (s.kind == "swordsman") {
       times.push_back(s.when);
       EXPECT_EQ(s.at, (Vec2{30, -9.75f}));
     }
   }
-  ASSERT_GE(times.size(), 2u);
+  // The first comes 5 to 14 s after the count is reached, each next one as long after the last.
+  ASSERT_GE(times.size(), 3u);
   for (size_t i = 1; i < times.size(); ++i) {
     EXPECT_GE(times[i] - times[i - 1], 5.0f - kFrame);
     EXPECT_LE(times[i] - times[i - 1], 14.0f + kFrame);
