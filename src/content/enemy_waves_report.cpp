@@ -13,14 +13,29 @@ namespace {
 // By E_hp::types_of_enemies.
 constexpr std::array<const char*, 4> kKindNames = {"archer", "swordsman", "mage", "spearman"};
 
-bool CarriesShield(engine::GameObject& enemy) {
-  return enemy.GetComponentInChildren<game::E_EnergyShield>(true) || enemy.GetComponentInChildren<game::Shield>(true);
+// The wooden or metal shield the enemy holds, found by its tag (a metal one has no Shield
+// component); null once it was dropped.
+engine::GameObject* HeldShield(engine::GameObject& object) {
+  for (engine::Transform* child : object.transform().children()) {
+    engine::GameObject& node = child->gameObject();
+    if (node.CompareTag("shield") || node.CompareTag("shield_indestructible")) return &node;
+    if (engine::GameObject* found = HeldShield(node)) return found;
+  }
+  return nullptr;
 }
 
-// An energy shield is up while it stops arrows; a wooden or metal one while the enemy holds it.
+bool CarriesShield(engine::GameObject& enemy) {
+  return enemy.GetComponentInChildren<game::E_EnergyShield>(true) || HeldShield(enemy);
+}
+
+// An energy shield is up while it stops arrows; a wooden or metal one while the enemy holds it
+// whole.
 bool ShieldIsUp(engine::GameObject& enemy) {
   if (const auto* energy = enemy.GetComponentInChildren<game::E_EnergyShield>(true)) return energy->is_active;
-  return enemy.GetComponentInChildren<game::Shield>() != nullptr;
+  engine::GameObject* shield = HeldShield(enemy);
+  if (!shield || !shield->activeInHierarchy()) return false;
+  const auto* wooden = shield->GetComponent<game::Shield>();
+  return !wooden || !wooden->isBroken();
 }
 }  // namespace
 

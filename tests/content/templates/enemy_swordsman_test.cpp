@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <string>
 
+#include "content/battle_report.hpp"
 #include "content/scenes/level_fixture.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/enemy_swordsman.hpp"
@@ -247,6 +250,29 @@ TEST_F(Swordsman, AWoodenShieldSplitsAtItsThirdOrdinaryArrow) {
   EXPECT_TRUE(shield.isBroken());
   EXPECT_FALSE(move->with_shield);
   EXPECT_FLOAT_EQ(hp->hp, content::tuning::kSwordsmanHp);  // the shield took every arrow
+}
+
+TEST_F(Swordsman, TheReportTellsAHeldShieldFromABrokenOneAndCountsAMetalOne) {
+  player->hp = 1e6f;
+  Place(&Templates::swordsman_with_metal_shield);
+  Place(&Templates::swordsman, kEnterX + 8);
+  Place(&Templates::swordsman_with_shield, kEnterX + 4);  // last: the one WoodenShield() finds
+  Frames(1);
+  const auto shields = [this] {
+    std::map<std::string, std::pair<bool, bool>> seen;
+    const nlohmann::json battle = content::BattleReport(world);
+    for (const auto& enemy : battle["enemies"]) {
+      seen[enemy["name"]] = {enemy["with_shield"].get<bool>(), enemy["shield_up"].get<bool>()};
+    }
+    return seen;
+  };
+  auto seen = shields();
+  EXPECT_EQ(seen["swordsman_with_metal_shield"], std::make_pair(true, true));
+  EXPECT_EQ(seen["swordsman_with_shield"], std::make_pair(true, true));
+  EXPECT_EQ(seen["swordsman"], std::make_pair(false, false));
+  WoodenShield().TakeHit(0, content::tuning::kWoodenShieldHp);
+  Frames(1);
+  EXPECT_EQ(shields()["swordsman_with_shield"].second, false) << "a broken shield is down";
 }
 
 TEST_F(Swordsman, AFireArrowInAWoodenShieldBurnsItTwoSecondsLater) {
