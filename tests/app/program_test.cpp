@@ -152,7 +152,7 @@ TEST_F(Program, ScriptedTapsShootTheChosenKindThenThrowTheSpearAndTheReportTells
     save->SetInts({{"player_second_weapon", 1}, {"weapon_slots_1", 4}, {"weapon_count_4", 10}});
   }
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "200", "--seed", "5", "--input",
-                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/special_arrows_then_spear.json",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/slot_one_arrows_then_spear.json",
                              "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
   ASSERT_EQ(r.status, 0) << r.output;
   const auto report = ReadReport();

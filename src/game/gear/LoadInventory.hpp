@@ -11,8 +11,6 @@ class LoadInventory : public engine::Component {
 
   // Reads every inventory key, repairing values no list can hold and writing the repair back.
   static void LoadPlayerGoods();
-  // True once this run has loaded; later loaders do nothing.
-  static bool loaded() { return loaded_; }
   // Tests load again into a fresh save.
   static void ForgetLoaded() { loaded_ = false; }
 

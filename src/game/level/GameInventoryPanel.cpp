@@ -69,14 +69,6 @@ void GameInventoryPanel::DoubleCoins() {
   UpdateInventory();
 }
 
-void GameInventoryPanel::GiveReward(int count) {
-  Player_statistics::AddTotalMoney(count);
-  PlayerInventory::money_count = AddClamped(PlayerInventory::money_count, count);
-  PlayerPrefs::SetInt("money_count", PlayerInventory::money_count);
-  SetSplit(money_count, money_count_offset, static_cast<int64_t>(EarnedCoins()) + count);
-  credited_ = AddClamped(credited_, count);
-}
-
 void GameInventoryPanel::Hide() { gameObject().SetActive(false); }
 
 void GameInventoryPanel::Show() { gameObject().SetActive(true); }

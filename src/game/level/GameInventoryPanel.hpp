@@ -35,7 +35,6 @@ class GameInventoryPanel : public engine::Component {
   void SaveCoinsCount();
   // The double-coins reward; once per battle.
   void DoubleCoins();
-  void GiveReward(int count);
   void Hide();
   void Show();
   void SpendArrow(int arrow_id);

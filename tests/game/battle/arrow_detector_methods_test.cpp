@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/ArrowDetector_Methods.hpp"
+#include "support/case_name.hpp"
 
 namespace game {
 namespace {
@@ -34,22 +35,7 @@ struct SegmentCase {
 
 void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.what; }
 
-// The case's description as a test name, which takes only letters, digits and underscores.
-std::string NameOf(const char* what) {
-  std::string name;
-  bool gap = false;
-  for (const char* p = what; *p; ++p) {
-    const unsigned char ch = static_cast<unsigned char>(*p);
-    if (std::isalnum(ch)) {
-      if (gap && !name.empty()) name += '_';
-      name += static_cast<char>(ch);
-      gap = false;
-    } else if (ch != '\'') {
-      gap = true;
-    }
-  }
-  return name;
-}
+using testsupport::NameFromWords;
 
 class SegmentIntersection : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -68,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{{0, 0}, {2, 0}, {1, 0}, {1, 5}, true, "end touches the middle"},
                       SegmentCase{{0, 0}, {2, 0}, {1, 0.01f}, {1, 5}, false, "stops just short"},
                       SegmentCase{{4, -3}, {4, 3}, {0, 0}, {10, 0.5f}, true, "guard segment crossed"}),
-    [](const ::testing::TestParamInfo<SegmentCase>& info) { return NameOf(info.param.what); });
+    [](const ::testing::TestParamInfo<SegmentCase>& info) { return NameFromWords(info.param.what); });
 
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/battle/battle_fixture.hpp"
 #include "game/gear/HelmetController.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "support/case_name.hpp"
 
 namespace game {
 namespace {
@@ -26,22 +27,7 @@ struct ProbeCase {
 
 void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.what; }
 
-// The case's description as a test name, which takes only letters, digits and underscores.
-std::string NameOf(const char* what) {
-  std::string name;
-  bool gap = false;
-  for (const char* p = what; *p; ++p) {
-    const unsigned char ch = static_cast<unsigned char>(*p);
-    if (std::isalnum(ch)) {
-      if (gap && !name.empty()) name += '_';
-      name += static_cast<char>(ch);
-      gap = false;
-    } else if (ch != '\'') {
-      gap = true;
-    }
-  }
-  return name;
-}
+using testsupport::NameFromWords;
 
 class ArrowProbe : public ::testing::TestWithParam<ProbeCase> {};
 
@@ -109,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Enemy"},
         ProbeCase{"an explosive arrow vanishes in a body", "Arrow", 4, {{"Enemy", 0.6f}}, Outcome::kGone},
         ProbeCase{"a zone off the segment is not hit", "Arrow", 0, {{"Enemy", 3.0f}}, Outcome::kNothing}),
-    [](const ::testing::TestParamInfo<ProbeCase>& info) { return NameOf(info.param.what); });
+    [](const ::testing::TestParamInfo<ProbeCase>& info) { return NameFromWords(info.param.what); });
 
 TEST(ArrowOwnHelmet, ThePlayersArrowIsNotStoppedByThePlayersHelmet) {
   BattleFixture f;

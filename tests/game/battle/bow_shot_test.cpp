@@ -11,6 +11,7 @@
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "support/case_name.hpp"
 
 namespace game {
 namespace {
@@ -138,22 +139,7 @@ struct MultiShotCase {
 
 void PrintTo(const MultiShotCase& c, std::ostream* os) { *os << c.what; }
 
-// The case's description as a test name, which takes only letters, digits and underscores.
-std::string NameOf(const char* what) {
-  std::string name;
-  bool gap = false;
-  for (const char* p = what; *p; ++p) {
-    const unsigned char ch = static_cast<unsigned char>(*p);
-    if (std::isalnum(ch)) {
-      if (gap && !name.empty()) name += '_';
-      name += static_cast<char>(ch);
-      gap = false;
-    } else if (ch != '\'') {
-      gap = true;
-    }
-  }
-  return name;
-}
+using testsupport::NameFromWords;
 
 class BowMultiShot : public ::testing::TestWithParam<MultiShotCase> {};
 
@@ -192,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MultiShotCase{"held too briefly to arm", 5, 0, 1.0f, 1, 1, false},
                       MultiShotCase{"no power shot with a special arrow chosen", 5, 1, 2.0f, 1, 1, false},
                       MultiShotCase{"the basic bow has no power shot", 0, 0, 3.0f, 1, 1, false}),
-    [](const ::testing::TestParamInfo<MultiShotCase>& info) { return NameOf(info.param.what); });
+    [](const ::testing::TestParamInfo<MultiShotCase>& info) { return NameFromWords(info.param.what); });
 
 }  // namespace
 }  // namespace game

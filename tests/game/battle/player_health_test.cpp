@@ -5,6 +5,7 @@
 
 #include "health_fixture.hpp"
 #include "game/gear/HelmetController.hpp"
+#include "support/case_name.hpp"
 
 namespace game {
 namespace {
@@ -23,22 +24,7 @@ struct PlayerOverTimeCase {
 
 void PrintTo(const PlayerOverTimeCase& c, std::ostream* os) { *os << c.what; }
 
-// The case's description as a test name, which takes only letters, digits and underscores.
-std::string NameOf(const char* what) {
-  std::string name;
-  bool gap = false;
-  for (const char* p = what; *p; ++p) {
-    const unsigned char ch = static_cast<unsigned char>(*p);
-    if (std::isalnum(ch)) {
-      if (gap && !name.empty()) name += '_';
-      name += static_cast<char>(ch);
-      gap = false;
-    } else if (ch != '\'') {
-      gap = true;
-    }
-  }
-  return name;
-}
+using testsupport::NameFromWords;
 
 class PlayerOverTime : public ::testing::TestWithParam<PlayerOverTimeCase> {};
 
@@ -59,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayerOverTimeCase{"fire, 2 a second for 2 s", 1, 2.5f, 4, State::normal},
                       PlayerOverTimeCase{"poison, halfway", 3, 0.5f, 2, State::poisoned},
                       PlayerOverTimeCase{"poison, 4 a second for 1 s", 3, 1.5f, 4, State::normal}),
-    [](const ::testing::TestParamInfo<PlayerOverTimeCase>& info) { return NameOf(info.param.what); });
+    [](const ::testing::TestParamInfo<PlayerOverTimeCase>& info) { return NameFromWords(info.param.what); });
 
 TEST(PlayerOverTime, ASecondFireHitRestartsTheBurnButASecondPoisonDoesNothing) {
   Battle battle;
