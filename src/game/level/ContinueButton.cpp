@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "game/enemies/EnemySpawner.hpp"
 #include "game/gear/CurrentWeapon.hpp"
+#include "game/gear/PlayerSkills.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
@@ -61,6 +62,10 @@ void ContinueButton::RecreatePlayer() {
   player = fresh;
   if (level) level->player = fresh;
   if (enemy_spawner) enemy_spawner->ContinueSpawnAfterResurrectPlayer(*fresh);
+  if (player_skills) {
+    player_skills->TakeShieldsOf(*fresh);
+    player_skills->Init();
+  }
   // The template has handed the new archer's controller and arrow effects to the selection.
   if (CurrentWeapon* weapon = CurrentWeapon::instance.get()) weapon->Test();
 }
