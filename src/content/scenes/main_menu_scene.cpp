@@ -215,7 +215,7 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
 
   engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, {420, 130}), "Shop",
-                                       AddShop(world, canvas, sound, {main, back_key, *rewards.money_count_text.get()}),
+                                       AddShop(world, sound, {main, back_key, *rewards.money_count_text.get()}),
                                        Look(kShopColor, 56));
   ui::AddIcon(world, shop.gameObject(), "ShopIcon", Anchored({0, 0.5f}, {70, 0}, {80, 80}), ui::ShopSprite());
 

@@ -12,6 +12,7 @@
 #include "content/ui/menu_icons.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/gear/ArrowPanel.hpp"
 #include "game/gear/AxePanel.hpp"
 #include "game/gear/BowsPanel.hpp"
@@ -29,6 +30,10 @@ using engine::Ref;
 using engine::Vec2;
 using tuning::ShopLock;
 
+// Over the menu's own pop-ups, which cannot open while the shop is.
+constexpr int kShopOrder = 5;
+// The helmets' nine columns, with a margin; narrower screens show the shop smaller.
+constexpr float kShopWidth = 1900;
 constexpr engine::Color kShade{0, 0, 0, 0.6f};
 constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.85f);
 constexpr engine::Color kTabColor = engine::Color::Rgb(120, 84, 50);
@@ -214,8 +219,9 @@ struct Tabs {
 };
 }  // namespace
 
-std::function<void()> AddShop(engine::World& world, GameObject& canvas, Ref<game::ButtonSound> sound,
-                              const ShopLinks& links) {
+std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound, const ShopLinks& links) {
+  GameObject& canvas = ui::AddCanvas(world, "ShopCanvas", kShopOrder);
+  canvas.GetComponent<engine::Canvas>()->minReferenceWidth = kShopWidth;
   GameObject& shop = ui::AddPanelGroup(world, canvas, "Shop", ui::Fill());
   ui::AddRect(world, shop, "ShopShade", ui::Fill(), kShade);
 

@@ -17,8 +17,7 @@ struct ShopLinks {
   engine::Text& menu_balance;
 };
 
-// Builds the shop, hidden, on `canvas`; returns what opens it.
-std::function<void()> AddShop(engine::World& world, engine::GameObject& canvas, engine::Ref<game::ButtonSound> sound,
-                              const ShopLinks& links);
+// Builds the shop, hidden, on a canvas of its own; returns what opens it.
+std::function<void()> AddShop(engine::World& world, engine::Ref<game::ButtonSound> sound, const ShopLinks& links);
 
 }  // namespace content
