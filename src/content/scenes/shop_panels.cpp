@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/art/gear_art.hpp"
+#include "content/art/skill_art.hpp"
 #include "content/scenes/shell_ui.hpp"
 #include "content/scenes/shop_gear_panels.hpp"
 #include "content/templates/weapon_templates.hpp"
@@ -53,6 +55,10 @@ constexpr Vec2 kTileSize{270, 500};
 constexpr float kTileStep = 290;
 constexpr Vec2 kTileButton{230, 70};
 constexpr float kBattleSlot = 150;
+
+std::function<std::shared_ptr<const engine::VectorSprite>(int)> IconsOf(art::GearKind kind) {
+  return [kind](int item) { return art::GearIcon(kind, item); };
+}
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -180,7 +186,7 @@ GameObject& AddSkillTab(engine::World& world, GameObject& shop) {
   Ref<game::SkillsPanel> owner = &skills;
   for (int skill = 0; skill < 6; ++skill) {
     const std::string name = "Skill_" + std::to_string(skill);
-    GameObject& tile = AddTile(world, tab, name, skill, 6, nullptr, kNames[skill]);
+    GameObject& tile = AddTile(world, tab, name, skill, 6, art::SkillIcon(skill), kNames[skill]);
     skills.slots_images.push_back(tile.GetComponent<engine::Image>());
     ui::AddLabel(world, tile, name + "_About", At({0, -40}, {240, 70}),
                  skill < 3 ? "Stops enemy arrows" : "Sends enemy arrows back", 26, engine::TextAnchor::kMiddleCenter,
@@ -234,17 +240,17 @@ std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound
   balance.money_count_text->wrap = false;
   balance.menu_money_count_text = &links.menu_balance;
 
-  auto& helmets = AddGearTab<game::HelmetsPanel>(world, shop, "HelmetsPanel", {"Helmet", tuning::kHelmetPrices, nullptr});
+  auto& helmets = AddGearTab<game::HelmetsPanel>(world, shop, "HelmetsPanel", {"Helmet", tuning::kHelmetPrices, IconsOf(art::GearKind::Helmet)});
   SetLocks(helmets.lock_bestscore_slots, helmets.target_bestscore_values, tuning::kHelmetBestScoreLocks);
   SetLocks(helmets.lock_apples_slots, helmets.target_apples_values, tuning::kHelmetAppleLocks);
   SetLocks(helmets.lock_headshots_slots, helmets.target_headshots_values, tuning::kHelmetHeadshotLocks);
-  auto& bows = AddGearTab<game::BowsPanel>(world, shop, "BowsPanel", {"Bow", tuning::kBowPrices, nullptr});
+  auto& bows = AddGearTab<game::BowsPanel>(world, shop, "BowsPanel", {"Bow", tuning::kBowPrices, IconsOf(art::GearKind::Bow)});
   SetLocks(bows.lock_bestscore_slots, bows.target_bestscore_values, tuning::kBowBestScoreLocks);
-  auto& spears = AddGearTab<game::SpearsPanel>(world, shop, "SpearsPanel", {"Spear", tuning::kSpearPrices, nullptr});
+  auto& spears = AddGearTab<game::SpearsPanel>(world, shop, "SpearsPanel", {"Spear", tuning::kSpearPrices, IconsOf(art::GearKind::Spear)});
   SetLocks(spears.lock_bestscore_slots, spears.target_bestscore_values, tuning::kSpearBestScoreLocks);
-  auto& shurikens = AddGearTab<game::ShurikenPanel>(world, shop, "ShurikenPanel", {"Shuriken", tuning::kShurikenPrices, nullptr});
+  auto& shurikens = AddGearTab<game::ShurikenPanel>(world, shop, "ShurikenPanel", {"Shuriken", tuning::kShurikenPrices, IconsOf(art::GearKind::Shuriken)});
   SetLocks(shurikens.lock_bestscore_slots, shurikens.target_bestscore_values, tuning::kShurikenBestScoreLocks);
-  auto& axes = AddGearTab<game::AxePanel>(world, shop, "AxePanel", {"Axe", tuning::kAxePrices, nullptr});
+  auto& axes = AddGearTab<game::AxePanel>(world, shop, "AxePanel", {"Axe", tuning::kAxePrices, IconsOf(art::GearKind::Axe)});
   SetLocks(axes.lock_bestscore_slots, axes.target_bestscore_values, tuning::kAxeBestScoreLocks);
   game::ArrowPanel* arrows = nullptr;
   GameObject& arrow_tab = AddArrowTab(world, shop, arrows);
