@@ -228,7 +228,7 @@ struct Tabs {
 std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound, const ShopLinks& links) {
   GameObject& canvas = ui::AddCanvas(world, "ShopCanvas", kShopOrder);
   canvas.GetComponent<engine::Canvas>()->minReferenceWidth = kShopWidth;
-  GameObject& shop = ui::AddPanelGroup(world, canvas, "Shop", ui::Fill());
+  GameObject& shop = ui::AddPanelGroup(world, canvas, "ShopPanel", ui::Fill());
   ui::AddRect(world, shop, "ShopShade", ui::Fill(), kShade);
 
   GameObject& coins = ui::AddBoard(world, shop, "ShopCoins", Anchored({1, 1}, {-40, kTopRow}, {250, 100}, {1, 0.5f}), kBadge)

@@ -53,7 +53,7 @@ void SecondWeaponPanel::EquipItem(int id) {
 }
 
 void SecondWeaponPanel::Equip(int n) {
-  if (!Owned(n)) return;
+  if (!Bound(n) || !Owned(n)) return;
   Choose(n);
   PlayerInventory::player_second_weapon = Kind();
   engine::PlayerPrefs::SetInts({{"player_second_weapon", Kind()}, {List().current_key, n}});

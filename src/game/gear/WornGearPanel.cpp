@@ -59,7 +59,7 @@ void WornGearPanel::EquipItem(int id) {
 }
 
 void WornGearPanel::Equip(int n) {
-  if (!Owned(n)) {
+  if (!Bound(n) || !Owned(n)) {
     Redress();
     return;
   }
