@@ -106,6 +106,10 @@ void ArrowPanel::ShowEquipOffers() {
     if (!offer) continue;
     offer->gameObject().SetActive(I::weapon_counts[k] > 0 && !InSlot(k));
     offer->SetInteractable(slot_free);
+    // Says why it cannot be pressed.
+    if (auto* caption = offer->gameObject().GetComponentInChildren<engine::Text>(true)) {
+      caption->text = slot_free ? "To a slot" : "Slots full";
+    }
   }
 }
 

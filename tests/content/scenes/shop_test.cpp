@@ -243,10 +243,12 @@ TEST_F(Shop, AKindWithArrowsAndNoSlotIsOfferedOneWhenASlotIsFree) {
            "ArrowsTab");
   EXPECT_TRUE(game.Shown("Arrow_2_Equip"));
   EXPECT_FALSE(Offered("Arrow_2_Equip"));  // both slots are taken
+  EXPECT_EQ(game.TextOf("Arrow_2_EquipText"), "Slots full");
   EXPECT_FALSE(game.Shown("Arrow_1_Equip"));
   game.Tap("WeaponSlot_2_Clear");
   ExpectStored({{"weapon_slots_2", 0}, {"weapon_count_4", 5}});
   EXPECT_TRUE(Offered("Arrow_4_Equip"));
+  EXPECT_EQ(game.TextOf("Arrow_2_EquipText"), "To a slot");
   game.Tap("Arrow_2_Equip");
   ExpectStored({{"weapon_slots_2", 2}});
   EXPECT_FALSE(game.Shown("Arrow_2_Equip"));
