@@ -190,6 +190,33 @@ TEST_F(Program, ATapOnTheSeededSkillsButtonRaisesItsShield) {
   EXPECT_LT(skill["fill"].get<double>(), 1.0);
 }
 
+// A seeded balance spent in the shop: a spear (which becomes the second weapon), a helmet taken
+// off again for the bare head, and a pack of ice arrows that goes into the first slot.
+TEST_F(Program, ScriptedTapsBuyAndEquipInTheShopAndThePrefsShowIt) {
+  fs::create_directories(dir_ / "data");
+  {
+    auto save = engine::PrefsStore::Open((dir_ / "data" / "prefs.db").string());
+    save->SetInt("money_count", 1000);
+  }
+  const auto r = RunProgram({"--headless", "--scene", "level0", "--frames", "40", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/shop_buy_and_equip.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& prefs = report["prefs"];
+  EXPECT_EQ(prefs["money_count"], 1000 - 200 - 150 - 100);
+  EXPECT_EQ(prefs["spear_1"], 1);
+  EXPECT_EQ(prefs["current_spear_id"], 1);
+  EXPECT_EQ(prefs["player_second_weapon"], 1);
+  EXPECT_EQ(prefs["helmet_1"], 1);
+  EXPECT_EQ(prefs["current_helmet_id"], 0);
+  EXPECT_EQ(prefs["weapon_count_2"], 5);
+  EXPECT_EQ(prefs["weapon_slots_1"], 2);
+  const auto& panels = report["ui"]["panels"];
+  EXPECT_NE(std::find(panels.begin(), panels.end(), "MainPanel"), panels.end());
+  EXPECT_EQ(std::find(panels.begin(), panels.end(), "ShopPanel"), panels.end());
+}
+
 TEST_F(Program, WellAimedShotsKillTheFirstEnemy) {
   // Three full pulls at 15 degrees at the archer standing at x = 18.
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "420", "--seed", "1", "--input",

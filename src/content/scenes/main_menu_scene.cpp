@@ -4,6 +4,7 @@
 #include "content/links.hpp"
 #include "content/scenes/main_menu_panels.hpp"
 #include "content/scenes/share_overlay.hpp"
+#include "content/scenes/shop_panels.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/scenes/shell_ui.hpp"
 #include "content/tuning/shell_tuning.hpp"
@@ -25,6 +26,7 @@ using engine::Ref;
 constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.78f);
 constexpr engine::Color kLinkColor = engine::Color::Rgb(74, 112, 160);
 constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+constexpr engine::Color kShopColor = engine::Color::Rgb(214, 150, 64);
 // The round link buttons stand in columns along both edges, clear of the corners' badges and
 // the bottom row, at 4:3 too.
 constexpr engine::Vec2 kLinkSize{130, 130};
@@ -200,9 +202,9 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
                 Look(kPlayColor, 96));
   GameObject& settings_panel = AddSettingsPanel(world, canvas, sound, settings);
   GameObject& statistic_panel = AddStatisticsPanel(world, canvas, sound, statistics);
-  ui::AddButton(world, main, "Settings", Anchored({0.5f, 0}, {-240, 100}, {420, 130}), "Settings",
+  ui::AddButton(world, main, "Settings", Anchored({0.5f, 0}, {-480, 100}, {420, 130}), "Settings",
                 Opens(sound, settings_panel), Look(kWoodButton, 56));
-  ui::AddButton(world, main, "Statistics", Anchored({0.5f, 0}, {240, 100}, {420, 130}),
+  ui::AddButton(world, main, "Statistics", Anchored({0.5f, 0}, {480, 100}, {420, 130}),
                 "Statistics", Opens(sound, statistic_panel), Look(kWoodButton, 56));
 
   auto& menu = canvas.AddComponent<game::MainMenu>();
@@ -211,6 +213,11 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   links.money_count_text = rewards.money_count_text;
   AddSisterApps(world, main, sound, links);
   AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
+
+  engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, {420, 130}), "Shop",
+                                       AddShop(world, sound, {main, back_key, *rewards.money_count_text.get()}),
+                                       Look(kShopColor, 56));
+  ui::AddIcon(world, shop.gameObject(), "ShopIcon", Anchored({0, 0.5f}, {70, 0}, {80, 80}), ui::ShopSprite());
 
   rewards.duble_coins = &AddCoinsPanel(world, canvas, sound);
   back_key.SettingsPanel = &settings_panel;

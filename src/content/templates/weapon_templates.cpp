@@ -1,5 +1,9 @@
 #include "content/templates/weapon_templates.hpp"
 
+#include <string>
+#include <utility>
+
+#include "content/art/gear_art.hpp"
 #include "content/art/weapon_art.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/weapon_tuning.hpp"
@@ -137,9 +141,14 @@ void RegisterWeaponResources(engine::Resources& resources) {
   resources.RegisterTemplate("Prefabs/Spears/spear_0", SpearTemplate());
   resources.RegisterTemplate("Prefabs/Shurikens/shuriken_0", ShurikenTemplate());
   resources.RegisterTemplate("Prefabs/Axes/axe_0", AxeTemplate());
-  resources.Register<engine::VectorSprite>("Prefabs/Spears/Icons/spear_0", art::SpearIcon());
-  resources.Register<engine::VectorSprite>("Prefabs/Shurikens/Icons/shuriken_0", art::ShurikenIcon());
-  resources.Register<engine::VectorSprite>("Prefabs/Axes/Icons/axe_0", art::AxeIcon());
+  using art::GearKind;
+  for (auto [kind, path] : {std::pair{GearKind::Spear, "Prefabs/Spears/Icons/spear_"},
+                            std::pair{GearKind::Shuriken, "Prefabs/Shurikens/Icons/shuriken_"},
+                            std::pair{GearKind::Axe, "Prefabs/Axes/Icons/axe_"}}) {
+    for (int id = 0; id < art::GearCount(kind); ++id) {
+      resources.Register<engine::VectorSprite>(path + std::to_string(id), art::GearIcon(kind, id));
+    }
+  }
 }
 
 }  // namespace content

@@ -122,4 +122,27 @@ std::shared_ptr<const VectorSprite> ShieldSprite() {
   return sprite;
 }
 
+std::shared_ptr<const VectorSprite> PadlockSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddStroke({{0.3f, 0.5f}, {0.3f, 0.7f}, {0.38f, 0.84f}, {0.5f, 0.88f}, {0.62f, 0.84f}, {0.7f, 0.7f}, {0.7f, 0.5f}},
+                    0.09f, kGlyph);
+  sprite->AddPolygon({{0.18f, 0.08f}, {0.82f, 0.08f}, {0.82f, 0.52f}, {0.18f, 0.52f}}, Color::Rgb(230, 180, 70));
+  sprite->AddCircle({0.5f, 0.34f}, 0.07f, kInk);
+  sprite->AddPolygon({{0.47f, 0.16f}, {0.53f, 0.16f}, {0.53f, 0.32f}, {0.47f, 0.32f}}, kInk);
+  return sprite;
+}
+
+// A market stall's awning over its counter.
+std::shared_ptr<const VectorSprite> ShopSprite() {
+  auto sprite = UnitSprite();
+  sprite->AddPolygon({{0.16f, 0.1f}, {0.84f, 0.1f}, {0.84f, 0.55f}, {0.16f, 0.55f}}, kGlyph);
+  sprite->AddPolygon({{0.4f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.4f}, {0.4f, 0.4f}}, kInk);
+  for (int stripe = 0; stripe < 4; ++stripe) {
+    const float x = 0.06f + 0.22f * stripe;
+    const Color color = stripe % 2 ? kGlyph : kGlyphOff;
+    sprite->AddPolygon({{x, 0.6f}, {x + 0.22f, 0.6f}, {x + 0.2f, 0.86f}, {x + 0.02f, 0.86f}}, color);
+  }
+  return sprite;
+}
+
 }  // namespace content::ui

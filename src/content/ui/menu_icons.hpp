@@ -21,5 +21,8 @@ std::shared_ptr<const engine::VectorSprite> StarSprite();
 std::shared_ptr<const engine::VectorSprite> AppsSprite();
 std::shared_ptr<const engine::VectorSprite> ShareSprite();
 std::shared_ptr<const engine::VectorSprite> ShieldSprite();
+// The shop: a padlock over a locked item, and the shop's own button.
+std::shared_ptr<const engine::VectorSprite> PadlockSprite();
+std::shared_ptr<const engine::VectorSprite> ShopSprite();
 
 }  // namespace content::ui

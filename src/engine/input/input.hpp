@@ -69,6 +69,9 @@ class Input : public WorldSystem {
   bool GetMouseButtonUp(int button) const;
   Vec2 mousePosition() const { return mouse_position_; }
   bool backKeyPressed() const { return back_pressed_; }
+  // A handler that answered this frame's back press takes it, so a handler it switched on in the
+  // same frame does not answer the same press too.
+  void TakeBackKey() { back_pressed_ = false; }
   bool hasFocus() const { return focused_; }
 
   int screenWidth() const { return screen_width_; }

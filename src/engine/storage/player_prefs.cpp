@@ -35,7 +35,11 @@ void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
 }
 
 void PlayerPrefs::SetInts(std::initializer_list<PrefsStore::IntWrite> writes) {
-  if (Available(writes.size() ? writes.begin()->first : "several keys")) g_store->SetInts(writes);
+  SetInts(std::span<const PrefsStore::IntWrite>(writes.begin(), writes.size()));
+}
+
+void PlayerPrefs::SetInts(std::span<const PrefsStore::IntWrite> writes) {
+  if (Available(writes.empty() ? "several keys" : writes.front().first)) g_store->SetInts(writes);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view default_value) {

@@ -3,6 +3,7 @@
 // which lives for the whole run like the store itself. The program installs the store it opened;
 // tests install one in a temporary folder.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int32_t value);
   // Written together in one transaction, for values that only make sense as a pair.
   static void SetInts(std::initializer_list<PrefsStore::IntWrite> writes);
+  static void SetInts(std::span<const PrefsStore::IntWrite> writes);
   static std::string GetString(std::string_view key, std::string_view default_value = "");
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);

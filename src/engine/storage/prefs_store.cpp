@@ -260,6 +260,10 @@ int PrefsStore::Step(StatementId id, const auto& bind) {
 }
 
 void PrefsStore::SetInts(std::initializer_list<IntWrite> writes) {
+  SetInts(std::span<const IntWrite>(writes.begin(), writes.size()));
+}
+
+void PrefsStore::SetInts(std::span<const IntWrite> writes) {
   for (bool retried = false;; retried = true) {
     if (db_ == nullptr) return;
     int rc = ExecuteSql(db_, "BEGIN IMMEDIATE");

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,7 @@ class PrefsStore {
   void SetString(std::string_view key, std::string_view value);
   // Several integers in one transaction: after a crash the file holds all of them or none.
   void SetInts(std::initializer_list<IntWrite> writes);
+  void SetInts(std::span<const IntWrite> writes);
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Every key, in key order.

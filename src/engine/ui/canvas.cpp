@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/render_system.hpp"
@@ -43,11 +45,18 @@ Vec2 Canvas::screenSize() const {
 }
 
 float Canvas::scaleFactor() const {
-  return referenceResolution.y > 0 ? screenSize().y / referenceResolution.y : 1.0f;
+  const float height = referenceHeight();
+  return height > 0 ? screenSize().y / height : 1.0f;
+}
+
+float Canvas::referenceHeight() const {
+  const Vec2 screen = screenSize();
+  if (minReferenceWidth <= 0 || screen.x <= 0) return referenceResolution.y;
+  return std::max(referenceResolution.y, minReferenceWidth * screen.y / screen.x);
 }
 
 UiFrame Canvas::RootFrame() const {
-  return ScreenFrame(screenSize(), referenceResolution.y);
+  return ScreenFrame(screenSize(), referenceHeight());
 }
 
 void Canvas::VisitObjects(const std::function<void(const ObjectNode&)>& visit) const {

@@ -18,6 +18,9 @@ class Canvas : public Component, public ScreenPass {
  public:
   int sortingOrder = 0;  // higher draws on top and is hit first
   Vec2 referenceResolution = kReferenceResolution;
+  // The narrowest the layout may be, in reference units: on a screen narrower than that the
+  // canvas scales by width instead, so a layout made for 16:9 still fits at 4:3. 0: by height.
+  float minReferenceWidth = 0;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -28,6 +31,8 @@ class Canvas : public Component, public ScreenPass {
   Vec2 screenSize() const;
   // Screen pixels per reference unit.
   float scaleFactor() const;
+  // The screen's height in reference units.
+  float referenceHeight() const;
   UiFrame RootFrame() const;
 
   // The top-most graphic that catches presses at a screen point, or null.
