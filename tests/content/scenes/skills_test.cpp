@@ -261,6 +261,22 @@ TEST_F(Skills, TheFlyingShieldTurnsBackFasterThenSlowsAndWaitsItsReloadEvenWhile
   EXPECT_GT(flying.rotation_speed, 0);
 }
 
+TEST_F(Skills, TheRightMouseButtonTurnsTheReadyFlyingShieldAsItsButtonDoes) {
+  OpenWith(5);
+  game::FlyingShield& flying = *bar().flying_shield;
+  flying.rotation_speed = content::tuning::kFlyingShieldSpeed;
+  engine::Input& input = world.System<engine::Input>();
+  input.PushMouseDown(1, {960, 300});
+  Frames(1);
+  input.PushMouseUp(1, {960, 300});
+  Frames(1);
+  EXPECT_LT(flying.rotation_speed, 0);
+  EXPECT_FALSE(bar().IsReady());
+  input.PushMouseDown(1, {960, 300});  // not ready yet: nothing
+  Frames(1);
+  EXPECT_LT(flying.rotation_speed, 0);
+}
+
 // The skill bar shows only the button of the equipped skill, with the reflecting icon for 3 to 5.
 struct EquipCase {
   int skill;
