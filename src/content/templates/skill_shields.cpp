@@ -43,11 +43,13 @@ constexpr int kShieldOrder = 8;
 constexpr Color kPlainGlow = Color::Rgb(150, 215, 255);
 constexpr Color kReflectingGlow = Color::Rgb(255, 214, 110);
 
-// A flare fanned along the effect's +x: turned towards the arrow, it lights the struck side.
+// A flare fanned along the effect's +x from the bubble's centre: turned towards the arrow, it
+// streaks out to the struck side of the rim in a quarter of a second.
 engine::ObjectTemplate HitFlare(bool reflecting) {
   engine::ParticleSettings s =
-      Burst(20, reflecting ? kReflectingGlow : kPlainGlow, {5.0f, 9.0f}, 40, 0);
-  s.startLifetime = {0.2f, 0.35f};
+      Burst(24, reflecting ? kReflectingGlow : kPlainGlow, {11.0f, 15.0f}, 30, 0);
+  s.startLifetime = {0.2f, 0.26f};
+  s.startSize = {0.2f, 0.4f};
   s.simulationSpace = engine::SimulationSpace::kLocal;
   return OneShot(reflecting ? "EffectOnCollision_2" : "EffectOnCollision", s);
 }

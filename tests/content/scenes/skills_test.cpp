@@ -29,8 +29,8 @@ using engine::Ref;
 using engine::Vec2;
 using game::PlayerSkills;
 
-// The archer's chest, where the bubble and the balls' circle are centred.
-constexpr Vec2 kChest{-14.5f, -9.74f + 2.9f};
+// The archer's chest, where the bubble and the balls' circle are centred, above its feet.
+constexpr float kChestHeight = 2.9f;
 constexpr float kArrowSpeed = 25;
 
 const char* ButtonOf(int skill) {
@@ -56,6 +56,11 @@ class Skills : public LevelTest {
     }
   }
   PlayerSkills& bar() { return *world.FindObjectOfType<PlayerSkills>(); }
+  // Wide screens move the archer in from the edge, so its chest is found, not assumed.
+  Vec2 Chest() {
+    const engine::Vec3 feet = level().player->transform().position();
+    return {feet.x, feet.y + kChestHeight};
+  }
   GameObject* Button(int skill) { return world.Find(ButtonOf(skill)); }
   void Press(int skill) {
     Button(skill)->GetComponent<engine::Button>()->onClick.Raise();
@@ -64,7 +69,7 @@ class Skills : public LevelTest {
   // An enemy arrow flying left along the chest line from `distance` ahead of the archer.
   Ref<GameObject> Shoot(float distance = 9) {
     GameObject* arrow =
-        world.Instantiate(content::EnemyArrowTemplate(), {kChest.x + distance, kChest.y, 0}, 180);
+        world.Instantiate(content::EnemyArrowTemplate(), {Chest().x + distance, Chest().y, 0}, 180);
     arrow->GetComponent<engine::Rigidbody2D>()->SetVelocity({-kArrowSpeed, 0});
     return arrow;
   }
@@ -196,12 +201,27 @@ TEST_F(Skills, AnArrowMeetingTheShrinkingBubbleIsStillDestroyedAndCostsNothing) 
   EXPECT_EQ(shield.current_hp, content::tuning::kEnergyShieldHp);
 }
 
+TEST_F(Skills, TheBubblesFlashFacesTheArrowThatStruckIt) {
+  OpenWith(0);
+  Press(0);
+  Seconds(0.3f);
+  // From the upper right, falling at 45 degrees towards the chest.
+  const Vec2 from = Chest() + Vec2{6, 6};
+  GameObject* arrow = world.Instantiate(content::EnemyArrowTemplate(), {from.x, from.y, 0}, -135);
+  arrow->GetComponent<engine::Rigidbody2D>()->SetVelocity(Vec2{-1, -1}.Normalized() * kArrowSpeed);
+  for (int i = 0; i < 30 && bar().hits_taken() == 0; ++i) Frames(1);
+  ASSERT_EQ(bar().hits_taken(), 1);
+  engine::Transform* flash = bar().energy_shield->transform().Find("EffectOnCollision");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_NEAR(flash->rotation(), 45, 12);
+}
+
 TEST_F(Skills, AnArrowWhoseColliderSitsOnAChildTurnsBackWhole) {
   OpenWith(3);
   Press(3);
   Seconds(0.3f);
   GameObject& root = world.CreateObject("listening_projectile");
-  root.transform().SetPosition({kChest.x + 6, kChest.y, 0});
+  root.transform().SetPosition({Chest().x + 6, Chest().y, 0});
   auto& body = root.AddComponent<engine::Rigidbody2D>();
   body.SetGravityScale(0);
   GameObject& listener = world.CreateObject("listener", &root.transform());
@@ -239,6 +259,22 @@ TEST_F(Skills, TheFlyingShieldTurnsBackFasterThenSlowsAndWaitsItsReloadEvenWhile
   Press(2);
   EXPECT_EQ(bar().uses(), 2);
   EXPECT_GT(flying.rotation_speed, 0);
+}
+
+TEST_F(Skills, TheRightMouseButtonTurnsTheReadyFlyingShieldAsItsButtonDoes) {
+  OpenWith(5);
+  game::FlyingShield& flying = *bar().flying_shield;
+  flying.rotation_speed = content::tuning::kFlyingShieldSpeed;
+  engine::Input& input = world.System<engine::Input>();
+  input.PushMouseDown(1, {960, 300});
+  Frames(1);
+  input.PushMouseUp(1, {960, 300});
+  Frames(1);
+  EXPECT_LT(flying.rotation_speed, 0);
+  EXPECT_FALSE(bar().IsReady());
+  input.PushMouseDown(1, {960, 300});  // not ready yet: nothing
+  Frames(1);
+  EXPECT_LT(flying.rotation_speed, 0);
 }
 
 // The skill bar shows only the button of the equipped skill, with the reflecting icon for 3 to 5.
@@ -341,12 +377,13 @@ TEST_P(OwnProjectiles, FlyThroughTheRaisedShield) {
   if (c.skill % 3 != 2) Press(c.skill);
   Seconds(0.3f);
   const engine::ObjectTemplate made = c.axe ? content::AxeTemplate() : content::ArrowTemplates()[0];
-  GameObject* shot = world.Instantiate(made, {kChest.x + 1, kChest.y, 0}, 0);
+  const Vec2 chest = Chest();
+  GameObject* shot = world.Instantiate(made, {chest.x + 1, chest.y, 0}, 0);
   shot->GetComponent<engine::Rigidbody2D>()->SetVelocity({30, 3});
   Ref<GameObject> flying = shot;
   Seconds(0.3f);  // nine units: well past every shield
   ASSERT_TRUE(flying);
-  EXPECT_GT(flying->transform().position().x, kChest.x + 6);
+  EXPECT_GT(flying->transform().position().x, chest.x + 6);
   if (c.axe) {
     EXPECT_FALSE(flying->GetComponent<game::AxeController>()->isStack);
   } else {
