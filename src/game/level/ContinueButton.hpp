@@ -11,6 +11,7 @@ namespace game {
 
 class EnemySpawner;
 class PlayerSkills;
+class PlayerEquipment;
 
 class ContinueButton : public engine::Component {
  public:
@@ -20,6 +21,7 @@ class ContinueButton : public engine::Component {
   engine::ObjectTemplate player_instace;
   engine::Ref<EnemySpawner> enemy_spawner;
   engine::Ref<PlayerSkills> player_skills;
+  engine::Ref<PlayerEquipment> player_equipment;
   engine::ObjectTemplate spawn_particles;
 
   void Awake() override;
