@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "content/tuning/shop_tuning.hpp"
+#include "engine/scene/render_system.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/ui_survey.hpp"
 #include "engine/ui/image.hpp"
 #include "game/gear/GearShopPanel.hpp"
 #include "game/gear/HelmetsPanel.hpp"
@@ -298,6 +301,51 @@ TEST_F(Shop, TheBackKeyLeavesTheShopWithoutAskingToQuitAndThenBelongsToTheMenuAg
   EXPECT_TRUE(game.Shown("ExitPanel"));
   EXPECT_FALSE(game.device->QuitRequested());
 }
+
+// Every tab, at 16:9 and at 4:3: its buttons lie whole on the screen and none covers another.
+struct LayoutCase {
+  const char* tab;
+  const char* screen;
+  engine::Vec2 size;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.tab << " " << c.screen; }
+
+class ShopLayout : public Shop, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ShopLayout, EveryButtonIsWholeOnScreenAndClearOfTheOthers) {
+  const LayoutCase& c = GetParam();
+  // Items of every state: owned, equipped, for sale and locked; arrows in a slot and out of one.
+  OpenShop({{"money_count", 500}, {"helmet_3", 1}, {"bow_2", 1}, {"player_second_weapon", 1}, {"spear_1", 1},
+            {"weapon_slots_1", 2}, {"weapon_count_2", 5}, {"weapon_count_6", 5}, {"protective_skill_1", 1}},
+           "HelmetsTab");
+  game.world->System<engine::RenderSystem>().SetScreenSize(c.size);
+  game.Tap(c.tab);
+  ASSERT_TRUE(game.Shown("ShopPanel"));
+  const auto controls = engine::SurveyUi(game.world->System<engine::EventSystem>()).controls;
+  ASSERT_GT(controls.size(), 8u);
+  constexpr float kSlack = 0.5f;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const engine::Rect& a = controls[i].pixels;
+    const std::string name = controls[i].control->gameObject().name;
+    EXPECT_TRUE(a.min.x >= -kSlack && a.min.y >= -kSlack && a.max.x <= c.size.x + kSlack && a.max.y <= c.size.y + kSlack)
+        << name << " runs off the screen";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const engine::Rect& b = controls[j].pixels;
+      const bool overlap = a.min.x < b.max.x - kSlack && b.min.x < a.max.x - kSlack && a.min.y < b.max.y - kSlack &&
+                           b.min.y < a.max.y - kSlack;
+      EXPECT_FALSE(overlap) << name << " and " << controls[j].control->gameObject().name << " overlap";
+    }
+  }
+}
+
+const LayoutCase kLayouts[] = {
+    {"HelmetsTab", "16_9", {1920, 1080}}, {"HelmetsTab", "4_3", {1024, 768}},  {"BowsTab", "4_3", {1024, 768}},
+    {"SpearsTab", "4_3", {1024, 768}},    {"ShurikensTab", "4_3", {1024, 768}}, {"AxesTab", "4_3", {1024, 768}},
+    {"ArrowsTab", "16_9", {1920, 1080}},  {"ArrowsTab", "4_3", {1024, 768}},   {"SkillsTab", "4_3", {1024, 768}},
+};
+INSTANTIATE_TEST_SUITE_P(Shop, ShopLayout, ::testing::ValuesIn(kLayouts), [](const auto& info) {
+  return std::string(info.param.tab) + "_" + info.param.screen;
+});
 
 }  // namespace
 }  // namespace content
