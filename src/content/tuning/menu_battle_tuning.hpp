@@ -9,9 +9,9 @@ inline constexpr float kMenuPlayerX = -11.0f;
 // near the player's feet, who never dies in the menu.
 inline constexpr float kMenuTargetBeforePlayer = 2.5f;
 inline constexpr float kMenuTargetY = -9.6f;
-// Light archers fall to one good hit: two in the body, one in the head.
-inline constexpr float kMenuArcherHp = 2.0f;
-inline constexpr float kMenuHeadDamage = 2.0f;
+// Light archers: any hit in the head or the body fells them, so a toy shot always pays off.
+inline constexpr float kMenuArcherHp = 1.0f;
+inline constexpr float kMenuHeadDamage = 1.0f;
 inline constexpr float kMenuBodyDamage = 1.0f;
 // Clean-up zones: beyond the widest view, above the ground so the ground never enters them.
 inline constexpr float kMenuBoundX = 46.0f;
