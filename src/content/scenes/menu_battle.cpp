@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/art/gear_art.hpp"
+#include "content/art/skill_art.hpp"
 #include "content/art/weapon_art.hpp"
 #include "content/scenes/shell_ui.hpp"
 #include "content/scenes/weapon_slot_panel.hpp"
@@ -16,6 +18,7 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "game/gear/EquipOnPlayer.hpp"
+#include "game/gear/PlayerInventory.hpp"
 #include "game/menu_battle/ME_Destroyer.hpp"
 #include "game/menu_battle/ME_Spawner.hpp"
 #include "game/menu_battle/PlayerAimingShuriken_0.hpp"
@@ -116,8 +119,8 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   ui::AddIcon(world, bow, "MenuBowIcon", Inset(kIconInset), art::BowIcon());
   GameObject& second = ui::AddElement(world, first.gameObject(), "second_weapon", ui::Fill());
   second.SetActive(false);
-  equip.second_weapon_img =
-      &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset), art::SpearIcon());
+  equip.second_weapon_img = &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset),
+                                         art::GearIcon(art::GearKind::Spear, 0));
   controller.weapon_1_slot_anim =
       &first.gameObject().AddComponent<engine::Animator>(BowSlotAnimation());
 
@@ -128,9 +131,10 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   };
   int place = 1;
   for (const Thrown& weapon :
-       {Thrown{"MenuSpear", &C::ChangeWeaponTypeToSpear, art::SpearIcon()},
-        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken, art::ShurikenIcon()},
-        Thrown{"MenuAxe", &C::ChangeWeaponTypeToAxe, art::AxeIcon()}}) {
+       {Thrown{"MenuSpear", &C::ChangeWeaponTypeToSpear, art::GearIcon(art::GearKind::Spear, 0)},
+        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken,
+               art::GearIcon(art::GearKind::Shuriken, 0)},
+        Thrown{"MenuAxe", &C::ChangeWeaponTypeToAxe, art::GearIcon(art::GearKind::Axe, 0)}}) {
     engine::Button& button =
         AddWeaponButton(world, panel, weapon.name, place++, sound, controller, weapon.change);
     ui::AddIcon(world, button.gameObject(), std::string(weapon.name) + "Icon", Inset(kIconInset),
@@ -155,28 +159,40 @@ void AddLoadout(engine::World& world, GameObject& panel, game::EquipOnPlayer& eq
     equip.weapons_slots_icons.emplace_back(
         &ui::AddIcon(world, board, name, At({x, 0}, {kLoadoutIcon, kLoadoutIcon}), empty));
   }
-  equip.current_skill = &ui::AddIcon(
-      world, board, "MenuSkill", At({1.5f * kLoadoutStep, 0}, {kLoadoutIcon, kLoadoutIcon}), empty);
+  // No skill chosen shows the skills' own empty slot.
+  equip.current_skill =
+      &ui::AddIcon(world, board, "MenuSkill",
+                   At({1.5f * kLoadoutStep, 0}, {kLoadoutIcon, kLoadoutIcon}), art::SkillIcon(-1));
 }
 
+template <class Look>
+std::vector<art::SpritePtr> Looks(int count, Look look) {
+  std::vector<art::SpritePtr> all;
+  for (int id = 0; id < count; ++id) all.push_back(look(id));
+  return all;
+}
+
+// The menu archer's renderers and every item's picture, by item number.
 void Dress(game::EquipOnPlayer& equip, const MenuPlayerArcher& archer) {
-  equip.player_head = archer.rig.head;
-  equip.player_bow_spr_rnd = archer.rig.bow->GetComponent<engine::SpriteRenderer>();
-  equip.bows = {art::Bow()};
-  auto sprite_of = [](GameObject* node, const char* child) {
-    engine::Transform* found = node->transform().Find(child);
+  auto sprite_of = [](GameObject* node, const char* child = nullptr) {
+    engine::Transform* found = child ? node->transform().Find(child) : &node->transform();
     return found ? found->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
   };
-  equip.player_spear_spr_rnd = archer.held.spear->GetComponent<engine::SpriteRenderer>();
+  equip.player_head = archer.rig.head;
+  equip.player_bow_spr_rnd = sprite_of(archer.rig.bow);
+  equip.bows = Looks(art::kBowCount, art::BowLook);
+  equip.player_spear_spr_rnd = sprite_of(archer.held.spear);
   equip.player_spears_blade_spr_rnd = sprite_of(archer.held.spear, "spear_blade");
-  equip.spears = {art::SpearShaft()};
-  equip.spears_blade = {art::SpearBlade()};
-  equip.player_shuriken_spr_rnd = archer.held.shuriken->GetComponent<engine::SpriteRenderer>();
-  equip.shuriken = {art::Shuriken()};
-  equip.player_axe_spr_rnd = archer.held.axe->GetComponent<engine::SpriteRenderer>();
+  equip.spears = Looks(art::kSpearCount, art::SpearShaftLook);
+  equip.spears_blade = Looks(art::kSpearCount, art::SpearBladeLook);
+  equip.player_shuriken_spr_rnd = sprite_of(archer.held.shuriken);
+  equip.shuriken = Looks(art::kShurikenCount, art::ShurikenLook);
+  equip.player_axe_spr_rnd = sprite_of(archer.held.axe);
   equip.player_axe_head_spr_rnd = sprite_of(archer.held.axe, "axe_head");
-  equip.axes = {art::AxeHandle()};
-  equip.axes_head = {art::AxeHead()};
+  equip.axes = Looks(art::kAxeCount, art::AxeHandleLook);
+  equip.axes_head = Looks(art::kAxeCount, art::AxeHeadLook);
+  equip.skill_sprites =
+      Looks(static_cast<int>(game::PlayerInventory::protective_skills.size()), art::SkillIcon);
   equip.player_aiming_spear_0 = archer.spear;
   equip.player_aiming_shuriken_0 = archer.shuriken;
 }

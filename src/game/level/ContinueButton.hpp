@@ -10,6 +10,8 @@
 namespace game {
 
 class EnemySpawner;
+class PlayerEquipment;
+class PlayerSkills;
 
 class ContinueButton : public engine::Component {
  public:
@@ -18,6 +20,8 @@ class ContinueButton : public engine::Component {
   engine::Ref<engine::GameObject> player;
   engine::ObjectTemplate player_instace;
   engine::Ref<EnemySpawner> enemy_spawner;
+  engine::Ref<PlayerEquipment> player_equipment;
+  engine::Ref<PlayerSkills> player_skills;
   engine::ObjectTemplate spawn_particles;
 
   void Awake() override;

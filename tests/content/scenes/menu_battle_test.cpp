@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Sides, Replacement,
                            return testsupport::NameFromWords(info.param.what);
                          });
 
+class ArcherAlone : public MenuBattle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArcherAlone, KeepsShootingAndNeverWoundsItself) {
+  const bool left = GetParam();
+  OpenMenu();
+  game.world->Destroy(&Living(!left)->gameObject());  // gone without a death: no replacement
+  game.Seconds(40);
+  ASSERT_EQ(Archers(left).size(), 1u);
+  EXPECT_FALSE(Archers(left)[0]->isDead);
+  EXPECT_EQ(game::ME_Spawner::instance->kills_count, 0);
+  EXPECT_FALSE(game.world->FindObjectsOfType<game::ME_Arrow>().empty()) << "it still shoots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ArcherAlone, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "left" : "right");
+});
+
 struct HelmetCase {
   const char* what;
   int helmet;
