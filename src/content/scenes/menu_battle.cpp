@@ -32,12 +32,12 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kBadge = Color::Rgb(58, 38, 24, 0.78f);
-constexpr Color kSlotFace = Color::Rgb(44, 32, 24, 0.78f);
 constexpr Color kEmptySlot = Color::Rgb(250, 246, 236, 0.35f);
-// The weapon buttons sit on the earth in the bottom-left corner, the loadout in the
-// bottom-right one, both clear of the Settings and Statistics buttons between them.
-constexpr float kButton = 100, kButtonStep = 112, kRowY = 95, kRowInset = 80;
-constexpr float kLoadoutIcon = 84, kLoadoutStep = 96;
+// The weapon buttons sit two by two in the bottom-left corner, the loadout two by two in the
+// bottom-right one: clear of Settings and Statistics between them even on a 4:3 screen, where
+// each corner keeps about 270 units, and below the link columns above them.
+constexpr float kButton = 90, kButtonStep = 100, kCornerInset = 75, kFirstRowY = 60;
+constexpr float kLoadoutIcon = 80, kLoadoutStep = 92, kLoadoutInset = 30;
 constexpr float kIconInset = 16;
 // Snow falls over the whole view from above it.
 constexpr float kSnowTop = 17.0f, kSnowWidth = 60.0f;
@@ -98,14 +98,17 @@ engine::Button& AddWeaponButton(engine::World& world, GameObject& panel, const s
                                 int place, engine::Ref<game::ButtonSound> sound,
                                 game::PlayerWeaponController_0& controller, Change change) {
   engine::Ref<game::PlayerWeaponController_0> c = &controller;
-  return ui::AddButton(
-      world, panel, name,
-      Anchored({0, 0}, {kRowInset + kButtonStep * place, kRowY}, {kButton, kButton}), "",
-      WithClick(sound,
-                [c, change] {
-                  if (c) (c.get()->*change)();
-                }),
-      {.face = kSlotFace});
+  return ui::AddButton(world, panel, name,
+                       Anchored({0, 0},
+                                {kCornerInset + kButtonStep * (place % 2),
+                                 kFirstRowY + kButtonStep * (1 - place / 2)},
+                                {kButton, kButton}),
+                       "",
+                       WithClick(sound,
+                                 [c, change] {
+                                   if (c) (c.get()->*change)();
+                                 }),
+                       Look(kWoodButton));
 }
 
 // The bow's button shows the bow, or the second weapon's picture while a thrown weapon is
@@ -144,25 +147,28 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
 
 // The three weapon slots the next battle takes along, and the protective skill.
 void AddLoadout(engine::World& world, GameObject& panel, game::EquipOnPlayer& equip) {
-  const float width = 4 * kLoadoutStep + 16;
+  const float side = 2 * kLoadoutStep + 12;
   GameObject& board =
-      ui::AddBoard(world, panel, "MenuLoadout",
-                   Anchored({1, 0}, {-40 - width / 2, kRowY}, {width, kButton + 10}), kBadge)
+      ui::AddBoard(
+          world, panel, "MenuLoadout",
+          Anchored({1, 0}, {-kLoadoutInset - side / 2, kLoadoutInset + side / 2}, {side, side}),
+          kBadge)
           .gameObject();
+  // Two by two: the three slots, then the skill.
+  auto at = [](int place) {
+    return At({(place % 2 - 0.5f) * kLoadoutStep, (0.5f - place / 2) * kLoadoutStep},
+              {kLoadoutIcon, kLoadoutIcon});
+  };
   const auto empty = ui::FrameSprite(kEmptySlot);
   equip.empty_slot_img = empty;
   equip.icons_of_all_weapons = ArrowKindIcons();
   for (int slot = 0; slot < 3; ++slot) {
     std::string name = "MenuSlot_";
     name += std::to_string(slot);
-    const float x = (slot - 1.5f) * kLoadoutStep;
-    equip.weapons_slots_icons.emplace_back(
-        &ui::AddIcon(world, board, name, At({x, 0}, {kLoadoutIcon, kLoadoutIcon}), empty));
+    equip.weapons_slots_icons.emplace_back(&ui::AddIcon(world, board, name, at(slot), empty));
   }
   // No skill chosen shows the skills' own empty slot.
-  equip.current_skill =
-      &ui::AddIcon(world, board, "MenuSkill",
-                   At({1.5f * kLoadoutStep, 0}, {kLoadoutIcon, kLoadoutIcon}), art::SkillIcon(-1));
+  equip.current_skill = &ui::AddIcon(world, board, "MenuSkill", at(3), art::SkillIcon(-1));
 }
 
 template <class Look>

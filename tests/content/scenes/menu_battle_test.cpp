@@ -314,6 +314,29 @@ TEST_F(MenuBattle, AButtonPressedDuringAChangeIsAppliedWhenTheChangeEnds) {
   EXPECT_FALSE(Player().spear->activeSelf());
 }
 
+TEST_F(MenuBattle, AThrowCutOffByAWeaponChangeLeavesTheSpearThrowable) {
+  OpenMenu();
+  game.Tap("MenuSpear");
+  game.Seconds(1);
+  constexpr Vec2 kField{-4, 3};
+  // Released, and the bow taken up before the throw's release frame.
+  game.input->PushFingerDown(0, Screen(kField));
+  game.Frames(1);
+  game.input->PushFingerMove(0, Screen(kField + Vec2{-6, 0.6f}));
+  game.Frames(1);
+  game.input->PushFingerUp(0, Screen(kField + Vec2{-6, 0.6f}));
+  game.Frames(1);
+  game.Tap("MenuBow");
+  game.Seconds(1);
+  ASSERT_EQ(Player().player_aiming_spear->spearInstance.get(), nullptr)
+      << "the cut-off throw never left";
+  game.Tap("MenuSpear");
+  game.Seconds(1);
+  Drag(kField, {-6, 0.6f});
+  game.Seconds(0.5f);
+  EXPECT_NE(Player().player_aiming_spear->spearInstance.get(), nullptr);
+}
+
 TEST_F(MenuBattle, TouchesOnTheMenusButtonsDoNotAimTheArcher) {
   OpenMenu();
   const auto* settings = game.world->Find("Settings");
