@@ -1,8 +1,8 @@
 #include "content/battle_report.hpp"
 
 #include "content/enemy_waves_report.hpp"
-#include "content/skill_report.hpp"
 #include "content/equipment_report.hpp"
+#include "content/skill_report.hpp"
 
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/enemies/FireballController.hpp"
@@ -90,8 +90,8 @@ nlohmann::json BattleReport(engine::World& world) {
   battle["projectiles_stuck"] = projectiles.stuck;
   battle["projectiles"] = projectiles.list;
   AddEnemyWavesReport(world, battle);
-  AddSkillReport(world, battle);
   AddEquipmentReport(world, battle);
+  AddSkillReport(world, battle);
   return battle;
 }
 

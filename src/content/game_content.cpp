@@ -3,6 +3,7 @@
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
 #include "content/level_report.hpp"
+#include "content/menu_battle_report.hpp"
 #include "content/scenes/consent_scene.hpp"
 #include "content/scenes/init_scene.hpp"
 #include "content/weapons_report.hpp"
@@ -68,7 +69,8 @@ std::vector<ReportSection> ReportSections() {
           {"battle", BattleReport},
           {"level", LevelReport},
           {"explosions", ExplosionsReport},
-          {"weapons", WeaponsReport}};
+          {"weapons", WeaponsReport},
+          {"menu_battle", MenuBattleReport}};
 }
 
 }  // namespace content

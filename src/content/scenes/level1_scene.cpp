@@ -24,8 +24,8 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services, engine::Re
     engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
     LinkPlayer(services, player);
     AddPlayerHealth(player);
-    AddSkillShields(player);
     if (equipment) LinkEquipment(*equipment, player);
+    AddSkillShields(player);
     return player;
   };
 }
@@ -51,11 +51,11 @@ void BuildLevel1(engine::World& world, int already_spawned) {
   proceed.player_instace = player_template;
   proceed.enemy_spawner = world.FindObjectOfType<game::EnemySpawner>();
   proceed.spawn_particles = RespawnTemplate();
+  proceed.player_equipment = &equipment;
 
   game::PlayerSkills& skills = AddSkillPanel(world, controller);
   skills.TakeShieldsOf(player);
   proceed.player_skills = &skills;
-  proceed.player_equipment = &equipment;
 }
 
 }  // namespace content

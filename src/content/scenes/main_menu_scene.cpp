@@ -3,6 +3,7 @@
 #include "content/art/landscape_art.hpp"
 #include "content/links.hpp"
 #include "content/scenes/main_menu_panels.hpp"
+#include "content/scenes/menu_battle.hpp"
 #include "content/scenes/share_overlay.hpp"
 #include "content/scenes/shop_panels.hpp"
 #include "content/scenes/shell_objects.hpp"
@@ -212,6 +213,7 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   auto& links = canvas.AddComponent<game::SocialButtons>();
   links.money_count_text = rewards.money_count_text;
   AddSisterApps(world, main, sound, links);
+  AddMenuBattle(world, main, sound);
   AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
 
   engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, {420, 130}), "Shop",

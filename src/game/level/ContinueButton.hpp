@@ -10,8 +10,8 @@
 namespace game {
 
 class EnemySpawner;
-class PlayerSkills;
 class PlayerEquipment;
+class PlayerSkills;
 
 class ContinueButton : public engine::Component {
  public:
@@ -20,8 +20,8 @@ class ContinueButton : public engine::Component {
   engine::Ref<engine::GameObject> player;
   engine::ObjectTemplate player_instace;
   engine::Ref<EnemySpawner> enemy_spawner;
-  engine::Ref<PlayerSkills> player_skills;
   engine::Ref<PlayerEquipment> player_equipment;
+  engine::Ref<PlayerSkills> player_skills;
   engine::ObjectTemplate spawn_particles;
 
   void Awake() override;
