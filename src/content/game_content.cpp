@@ -3,6 +3,7 @@
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
 #include "content/level_report.hpp"
+#include "content/menu_battle_report.hpp"
 #include "content/scenes/consent_scene.hpp"
 #include "content/scenes/init_scene.hpp"
 #include "content/weapons_report.hpp"
@@ -12,6 +13,7 @@
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
+#include "content/templates/helmet_templates.hpp"
 #include "content/templates/weapon_templates.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/scene/render_system.hpp"
@@ -51,6 +53,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   SetUpCollisionLayers();
   RegisterEffectResources(world.resources());
   RegisterWeaponResources(world.resources());
+  RegisterHelmetResources(world.resources());
   RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();
@@ -66,7 +69,8 @@ std::vector<ReportSection> ReportSections() {
           {"battle", BattleReport},
           {"level", LevelReport},
           {"explosions", ExplosionsReport},
-          {"weapons", WeaponsReport}};
+          {"weapons", WeaponsReport},
+          {"menu_battle", MenuBattleReport}};
 }
 
 }  // namespace content

@@ -5,7 +5,6 @@
 #include "game/gear/PlayerWeapons.hpp"
 
 namespace content {
-namespace {
 using weapons_type = game::PlayerWeaponController::weapons_type;
 
 const char* WeaponName(weapons_type type) {
@@ -17,7 +16,6 @@ const char* WeaponName(weapons_type type) {
   }
   return "bow";
 }
-}  // namespace
 
 nlohmann::json WeaponsReport(engine::World&) {
   nlohmann::json weapons = nlohmann::json::object();

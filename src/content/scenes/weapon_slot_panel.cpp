@@ -41,6 +41,8 @@ Place Inset(float inset) {
   return place;
 }
 
+}  // namespace
+
 std::shared_ptr<const engine::AnimatorController> BowSlotAnimation() {
   auto shows = [](const char* name, bool bow) {
     auto clip = std::make_shared<engine::AnimationClip>(name, 0.1f);
@@ -54,6 +56,7 @@ std::shared_ptr<const engine::AnimatorController> BowSlotAnimation() {
   return controller;
 }
 
+namespace {
 std::shared_ptr<const engine::AnimatorController> HandAnimation() {
   auto beat = std::make_shared<engine::AnimationClip>("hand_beat", kHandBeat, engine::AnimationClip::Wrap::kLoop);
   beat->Scale("hand_icon", {{0, {1, 1}}, {kHandBeat / 2, {kHandSwell, kHandSwell}}, {kHandBeat, {1, 1}}});

@@ -27,13 +27,8 @@ constexpr float kAxeGrip = 0.6f;
 // Held weapons draw over the head, as the bow does.
 constexpr int kHeldOrder = 7;
 
-struct HeldWeapons {
-  GameObject *spear, *spear_point, *shuriken, *shuriken_point, *axe, *axe_point;
-};
+}  // namespace
 
-// The second weapons in the throwing hand, hidden until a change brings one. The hand is turned
-// so that in the throw's ready pose each weapon points along the aim; each start point sits
-// where its weapon leaves the hand.
 HeldWeapons AddHeldWeapons(RigBuilder& rig, const ArcherRig& r) {
   GameObject& hand = rig.Node("hand", *r.r_arm_part, {0, kHandY, 0});
   hand.transform().SetLocalRotation(-kThrowReadyArm);
@@ -60,6 +55,7 @@ HeldWeapons AddHeldWeapons(RigBuilder& rig, const ArcherRig& r) {
   return held;
 }
 
+namespace {
 template <class Aiming>
 void LinkThrower(Aiming& aiming, const ArcherRig& r, game::PlayerWeaponController& controller,
                  engine::Animator& animator) {

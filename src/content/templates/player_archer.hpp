@@ -4,6 +4,7 @@
 // controller with its aiming components and the body animation of changes and throws.
 #include <vector>
 
+#include "content/templates/archer_rig.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
@@ -13,6 +14,14 @@ struct PlayerArcherSetup {
   std::vector<engine::ObjectTemplate> bullets;
   std::vector<engine::ObjectTemplate> power_bullets;
 };
+
+// The second weapons in the throwing hand, hidden until a change brings one. The hand is turned
+// so that in the throw's ready pose each weapon points along the aim; each start point sits
+// where its weapon leaves the hand.
+struct HeldWeapons {
+  engine::GameObject *spear, *spear_point, *shuriken, *shuriken_point, *axe, *axe_point;
+};
+HeldWeapons AddHeldWeapons(RigBuilder& rig, const ArcherRig& r);
 
 engine::GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& setup);
 // The effects on a built archer's nocked arrow, entry k - 1 for arrow kind k, for the battle's

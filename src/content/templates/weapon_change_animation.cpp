@@ -33,8 +33,8 @@ std::shared_ptr<AnimationClip> Change(const char* name, ArmsPose from, ArmsPose 
   auto clip = std::make_shared<AnimationClip>(name, kChangeLength);
   clip->Rotation("body/L_arm", {{0, from.left}, {kSwapAt, kLowered.left}, {kChangeLength, to.left}})
       .Rotation("body/R_arm", {{0, from.right}, {kSwapAt, kLowered.right}, {kChangeLength, to.right}})
-      .Event(kSwapAt, swap)
-      .Event(kChangeLength, end);
+      .Event(kSwapAt, swap);
+  if (end) clip->Event(kChangeLength, end);
   DrawingHandAtRest(*clip);
   return clip;
 }
@@ -64,9 +64,8 @@ std::shared_ptr<AnimationClip> Hold(const char* name) {
   DrawingHandAtRest(*clip);
   return clip;
 }
-}  // namespace
 
-std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation() {
+std::shared_ptr<engine::AnimatorController> BattleChanges() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("idle", std::make_shared<AnimationClip>("idle", kChangeLength));
   controller->AddState("bow_to_spear", Change("bow_to_spear", kBowPose, kThrowReady, "BowToSpear", "BowToSpearEnd"));
@@ -89,6 +88,27 @@ std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation() {
     controller->AddTransition(ready, "throw_shuriken").OnTrigger("throw_shuriken");
   }
   controller->AddTransition("throw_shuriken", "shuriken_ready").AtEnd();
+  return controller;
+}
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation() { return BattleChanges(); }
+
+std::shared_ptr<const engine::AnimatorController> MenuWeaponChangeAnimation() {
+  auto controller = BattleChanges();
+  struct ThrowerChange {
+    const char* trigger;
+    const char* swap;
+    const char* throw_state;
+  };
+  // These changes end with no event: the thrower stays ready.
+  for (const ThrowerChange& change : {ThrowerChange{"spear_to_shuriken", "SpearToShuriken", "throw_shuriken"},
+                                      ThrowerChange{"shuriken_to_spear", "ShurikenToSpear", "throw_spear"},
+                                      ThrowerChange{"axe_to_shuriken", "AxeToShuriken", "throw_shuriken"}}) {
+    controller->AddState(change.trigger, Change(change.trigger, kThrowReady, kThrowReady, change.swap, nullptr));
+    controller->AddAnyStateTransition(change.trigger).OnTrigger(change.trigger);
+    controller->AddTransition(change.trigger, change.throw_state).OnTrigger(change.throw_state);
+  }
   return controller;
 }
 

@@ -14,5 +14,7 @@ inline constexpr float kThrowReadyArm = 200.0f;
 // and the throws. Each change lowers the arms, swaps the weapon in the hands at its middle and
 // raises them again; each throw pulls the arm back, lets go and swings through.
 std::shared_ptr<const engine::AnimatorController> WeaponChangeAnimation();
+// The menu archer's: the same, and the changes between the spear, the shuriken and the axe.
+std::shared_ptr<const engine::AnimatorController> MenuWeaponChangeAnimation();
 
 }  // namespace content

@@ -58,6 +58,10 @@ void AimTips::ShowAimingTip(Vec2 pos, float distance, Vec2 direction, Vec2 arrow
 }
 
 void AimTips::CreateTrajectoryPoints() {
+  // The old dots go: every gear bonus remakes the row, and the menu's shop does so often.
+  for (auto& dot : trajectoryPoints) {
+    if (dot) world().Destroy(dot.get());
+  }
   trajectoryPoints.clear();
   const engine::ObjectTemplate& tmpl = use_red_line ? TrajectoryPointPrefeb_red : TrajectoryPointPrefeb;
   if (!tmpl) return;

@@ -6,8 +6,8 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "game/battle/E_criticalPoint.hpp"
+#include "game/battle/ProjectileTarget.hpp"
 #include "game/battle/Effects.hpp"
-#include "game/battle/PlayerCriticalPointD.hpp"
 #include "game/battle/SoundEffects.hpp"
 #include "game/enemies/Shield.hpp"
 #include "game/gear/HelmetController.hpp"
@@ -239,13 +239,7 @@ void ArrowControllerD::ImpactWithFlesh(const RaycastHit2D& hit, bool isPlayer) {
   }
   engine::GameObject& blade_node = blade ? *blade : gameObject();
   const float arrow_z = rgb ? rgb->rotation() : transform().rotation();
-  if (isPlayer) {
-    if (auto* critical = zone.GetComponent<PlayerCriticalPointD>()) {
-      critical->TakeHit(blade_node, arrow_z, damage_type, damage);
-    }
-  } else if (auto* critical = zone.GetComponent<E_criticalPoint>()) {
-    critical->TakeHit(blade_node, arrow_z, damage_type, damage);
-  }
+  if (auto* target = zone.GetComponent<ProjectileTarget>()) target->TakeHit(blade_node, arrow_z, damage_type, damage);
 }
 
 engine::Routine ArrowControllerD::TransferArrowImpact(engine::Ref<engine::Rigidbody2D> part, Vec2 push,
@@ -275,7 +269,9 @@ engine::Routine ArrowControllerD::TransferArrowImpactToHelmet(engine::Ref<engine
 }
 
 void ArrowControllerD::OnDestroy() {
-  if (gameObject().CompareTag("Arrow") && !ever_stuck_) Player_statistics::ArrowHit(false, false, false);
+  if (counts_in_statistics && gameObject().CompareTag("Arrow") && !ever_stuck_) {
+    Player_statistics::ArrowHit(false, false, false);
+  }
 }
 
 }  // namespace game

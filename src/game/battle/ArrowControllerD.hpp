@@ -35,6 +35,8 @@ class ArrowControllerD : public engine::Component {
   engine::Ref<engine::TrailRenderer> trail;
   engine::Ref<engine::Rigidbody2D> rgb;
   engine::Ref<engine::GameObject> tr;
+  // Off for the menu's throws: what flies there is not the battle's to count.
+  bool counts_in_statistics = true;
 
   void Awake() override;
   void FixedUpdate() override;

@@ -74,6 +74,15 @@ void BowAiming::Pose(Vec2 pos1, Vec2 pos2) {
   Rotating(pos2);
 }
 
+void BowAiming::AimFromDrag(Vec2 pos1, Vec2 pos2) {
+  const Vec2 v = pos1 - pos2;
+  fingerVector = v;
+  if (v == previous_fingerVector) return;
+  previous_fingerVector = v;
+  MeasurePull(v);
+  if (Drawn()) Pose(pos1, pos2);
+}
+
 float BowAiming::BowPointYInRightArm() const {
   return R_arm->transform().InverseTransformPoint(bow_point->transform().position().xy()).y;
 }

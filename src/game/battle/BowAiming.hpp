@@ -62,6 +62,8 @@ class BowAiming : public engine::Component {
   // pull) and power.
   void MeasurePull(engine::Vec2 v);
   bool Drawn() const { return power >= kMinLaunchPower; }
+  // A new drag measured and, once drawn, posed; an unchanged drag is ignored.
+  void AimFromDrag(engine::Vec2 pos1, engine::Vec2 pos2);
   // Nocks the arrow if it is not shown yet, draws the string and poses the rig.
   void Pose(engine::Vec2 pos1, engine::Vec2 pos2);
   // The string's middle back from the draw, where a release leaves it.

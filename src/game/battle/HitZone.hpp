@@ -5,18 +5,19 @@
 // their own health component.
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/battle/ProjectileTarget.hpp"
 
 namespace game {
 
 template <class Health>
-class HitZone : public engine::Component {
+class HitZone : public engine::Component, public ProjectileTarget {
  public:
   engine::Ref<Health> hp;
   float damage_multiplier = 1;
 
   void Awake() override;
 
-  void TakeHit(engine::GameObject& blade, float arrow_z, int damage_type, float damage);
+  void TakeHit(engine::GameObject& blade, float arrow_z, int damage_type, float damage) override;
   void TakeExplosionDamage();
   void TakeExplosionDamage2();
   void TakeExplosionDamageToArms();

@@ -54,15 +54,7 @@ void PlayerAimingBow::LoadPowerArrowEffect() {
   power_arrow_sound = world().System<engine::AudioSystem>().Clip("Prefabs/PowerArrowEffects/Sounds/PAS_" + id);
 }
 
-void PlayerAimingBow::RotateAimingBlog(Vec2 pos1, Vec2 pos2) {
-  const Vec2 v = pos1 - pos2;
-  fingerVector = v;
-  if (v == previous_fingerVector) return;
-  previous_fingerVector = v;
-  MeasurePull(v);
-  if (!Drawn()) return;
-  Pose(pos1, pos2);
-}
+void PlayerAimingBow::RotateAimingBlog(Vec2 pos1, Vec2 pos2) { AimFromDrag(pos1, pos2); }
 
 void PlayerAimingBow::LunchArrow() {
   if (!Drawn()) return;

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/camera.hpp"
+#include "game/battle/FingerDrag.hpp"
 #include "game/battle/PlayerAimingBow.hpp"
 #include "game/gear/PlayerWeapons.hpp"
 #include "game/state/GlobalVariables.hpp"
@@ -14,7 +15,6 @@
 
 namespace game {
 namespace {
-using engine::TouchPhase;
 constexpr float kReturnToRestSeconds = 0.1f;
 constexpr float kBowHeldRotation = -90.0f;
 }  // namespace
@@ -46,41 +46,7 @@ void PlayerWeaponController::Update() {
 }
 
 void PlayerWeaponController::TouchControl() {
-  engine::Input& input = world().System<engine::Input>();
-  engine::Camera* camera = engine::Camera::Main(world());
-  const int count = input.touchCount();
-  if (count == 0) {
-    f_id = -1;
-    isAiming = false;
-  }
-  for (int i = 0; i < count; ++i) {
-    const engine::Touch touch = input.GetTouch(i);
-    if (f_id == -1 || f_id > count - 1) f_id = touch.fingerId;
-    if (camera) screen = camera->ScreenToWorldPoint(touch.position);
-    const engine::Vec2 point = screen.xy();
-    if (touch.fingerId != f_id) continue;
-    switch (touch.phase) {
-      case TouchPhase::kBegan:
-        if (input.IsPointerOverUi(touch.fingerId)) break;
-        isAiming = true;
-        pos1 = pos2 = point;
-        DragBegan();
-        break;
-      case TouchPhase::kMoved:
-      case TouchPhase::kStationary:
-        if (!isAiming) break;
-        pos2 = point;
-        DragMoved();
-        break;
-      case TouchPhase::kEnded:
-      case TouchPhase::kCanceled:
-        if (!isAiming) break;
-        isAiming = false;
-        f_id = -1;
-        DragEnded();
-        break;
-    }
-  }
+  FollowFinger(*this, [this] { DragBegan(); }, [this] { DragMoved(); }, [this] { DragEnded(); });
 }
 
 void PlayerWeaponController::DragBegan() {

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "game/enemies/ArcherBowPose.hpp"
 #include "game/enemies/EnemyAim.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
@@ -23,13 +23,7 @@ constexpr int kLosingPlayerDeaths = 2;
 constexpr float kMinWait = 1.0f, kMaxWait = 2.0f;
 constexpr float kTurnSpeed = 2.0f;  // the turn and the draw take half a second
 constexpr float kHold = 0.5f;
-constexpr float kHeadTurnLimit = 25.0f;
-constexpr float kHandRestBehindGrip = 1.607f;
-constexpr float kHandDrawPerUnit = 0.25f;
-constexpr float kUpperArmHiddenAbove = 0.029f;
-constexpr float kStringX = -0.4f, kStringTipY = 1.38f, kStringMiddleY = 0.1f;
 constexpr int kStringOrder = 3;
-constexpr float kDeadHandY = -0.76f;
 constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
 constexpr float kReleasedLifetime = 6.0f;
 }  // namespace
@@ -115,48 +109,20 @@ float EnemyAimingD::GetPowerOffset() const {
   return engine::Random::Range(-band, band);
 }
 
-float EnemyAimingD::RestOffset() const {
-  return R_arm->transform().InverseTransformPoint(bow_point->transform().position().xy()).y + kHandRestBehindGrip;
-}
-
 void EnemyAimingD::RotateHandsAndBow(float a, float d) {
   if (is_Dead || is_frozen) return;
-  if (a > -kHeadTurnLimit && a < kHeadTurnLimit && !with_apple && head) head->transform().SetRotation(a);
-  if (R_arm) R_arm->transform().SetRotation(a - 90);
-  const float b = std::asin(std::clamp(k * std::sin(a * engine::kDeg2Rad), -1.0f, 1.0f)) * engine::kRad2Deg;
-  if (L_arm) L_arm->transform().SetRotation(a + b - 90);
-  if (R_arm && bow_point && R_arm_part) {
-    offset = RestOffset();
-    R_arm_part->transform().SetLocalPosition({0, offset - kHandDrawPerUnit * d, 0});
-    if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(R_arm_part->transform().localPosition().y <= kUpperArmHiddenAbove);
-  }
-  if (bow) bow->transform().SetLocalRotation(-(b + 90));
-  if (bowstring) bowstring->SetPosition(1, {kHandDrawPerUnit * d + kStringX, kStringMiddleY, 0});
+  archer_bow::Pose(*this, a, d, /*faces_right=*/false, /*turn_head=*/!with_apple);
 }
 
-void EnemyAimingD::ResetBowString() {
-  if (!bowstring) return;
-  bowstring->SetPosition(0, {kStringX, kStringTipY, 0});
-  bowstring->SetPosition(1, {kStringX, kStringMiddleY, 0});
-  bowstring->SetPosition(2, {kStringX, -kStringTipY, 0});
-}
+void EnemyAimingD::ResetBowString() { archer_bow::ResetString(*this); }
 
-void EnemyAimingD::Reset_R_arm_part() {
-  if (R_arm && bow_point && R_arm_part) R_arm_part->transform().SetLocalPosition({0, RestOffset(), 0});
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
-}
+void EnemyAimingD::Reset_R_arm_part() { archer_bow::ResetDrawingHand(*this); }
 
 void EnemyAimingD::KillEnemy() {
   is_Dead = true;
   CancelInvoke("FindAngleAndPower");
   CancelInvoke("LaunchingArrow");
-  if (R_arm_part) {
-    if (auto* body = R_arm_part->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::BodyType::kDynamic);
-    if (auto* joint = R_arm_part->GetComponent<engine::HingeJoint2D>()) joint->SetEnabled(true);
-  }
-  ResetBowString();
-  if (R_arm_part) R_arm_part->transform().SetLocalPosition({0, kDeadHandY, 0});
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
+  archer_bow::DropDrawingHand(*this);
   Invoke("ReleaseArrow", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
   Invoke("ReleaseBow", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
 }

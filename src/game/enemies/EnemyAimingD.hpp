@@ -62,7 +62,6 @@ class EnemyAimingD : public engine::Component {
  private:
   engine::Routine Aiming();
   bool PlayerIsDead() const;
-  float RestOffset() const;
   // Detaches a held piece and lets it fall with the velocity of the part that held it.
   void Release(engine::Ref<engine::GameObject> piece, engine::Ref<engine::GameObject> holder);
 };

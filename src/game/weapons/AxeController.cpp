@@ -3,7 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collision2d.hpp"
 #include "engine/physics/physics2d.hpp"
-#include "game/battle/E_criticalPoint.hpp"
+#include "game/battle/ProjectileTarget.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/enemies/Shield.hpp"
 #include "game/gear/HelmetController.hpp"
@@ -126,7 +126,7 @@ void AxeController::ColliderWithEnemy(Collider2D& other) {
   const Vec2 v = rgb ? rgb->velocity() : Vec2{};
   StartRoutine("TransferAxeImpact",
                TransferAxeImpact(engine::Ref<engine::Rigidbody2D>(other.attachedRigidbody()), v * kImpactTransfer));
-  if (auto* zone = other.gameObject().GetComponent<E_criticalPoint>()) {
+  if (auto* zone = other.gameObject().GetComponent<ProjectileTarget>()) {
     zone->TakeHit(blade ? *blade : gameObject(), rgb ? rgb->rotation() : transform().rotation(), kOrdinaryDamage, damage);
   }
   HoldOnTo(other.gameObject());

@@ -8,8 +8,8 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "game/battle/E_criticalPoint.hpp"
+#include "game/battle/ProjectileTarget.hpp"
 #include "game/battle/Effects.hpp"
-#include "game/battle/PlayerCriticalPointD.hpp"
 #include "game/battle/SoundEffects.hpp"
 #include "game/enemies/Shield.hpp"
 #include "game/gear/HelmetController.hpp"
@@ -245,11 +245,7 @@ void ShurikenController::ImpactWithFlesh(const RaycastHit2D& hit, bool isPlayer)
   }
   // The star itself is what the victim's blood and hit counting look at.
   const float rotation = rgb ? rgb->rotation() : transform().rotation();
-  if (isPlayer) {
-    if (auto* critical = zone.GetComponent<PlayerCriticalPointD>()) critical->TakeHit(gameObject(), rotation, damage_type, damage);
-  } else if (auto* critical = zone.GetComponent<E_criticalPoint>()) {
-    critical->TakeHit(gameObject(), rotation, damage_type, damage);
-  }
+  if (auto* target = zone.GetComponent<ProjectileTarget>()) target->TakeHit(gameObject(), rotation, damage_type, damage);
 }
 
 engine::Routine ShurikenController::TransferImpact(engine::Ref<engine::Rigidbody2D> part, Vec2 push,
@@ -277,7 +273,7 @@ engine::Routine ShurikenController::TransferImpactToHelmet(engine::Ref<engine::R
 
 void ShurikenController::OnDestroy() {
   // A star that never stuck ends the headshot streak; it is not counted as a missed arrow.
-  if (gameObject().CompareTag("Arrow") && !isStack) Player_statistics::headshots_in_row = 0;
+  if (counts_in_statistics && gameObject().CompareTag("Arrow") && !isStack) Player_statistics::headshots_in_row = 0;
 }
 
 }  // namespace game

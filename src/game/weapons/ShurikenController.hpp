@@ -30,6 +30,8 @@ class ShurikenController : public engine::Component {
   engine::Ref<engine::Rigidbody2D> hit_object_rgb;
   engine::Ref<engine::Rigidbody2D> rgb;
   bool is_ricocheted = false;
+  // Off for the menu's throws: what flies there is not the battle's to count.
+  bool counts_in_statistics = true;
 
   void Awake() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

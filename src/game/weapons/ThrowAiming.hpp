@@ -32,14 +32,20 @@ bool Pull(Aiming& a, engine::Vec2 pos1, engine::Vec2 pos2) {
   return true;
 }
 
-// Turns the thrower towards the aim and sets the throw's direction.
+// Turns the thrower's `head` and `body` towards the aim and sets the throw's direction; beyond
+// its band the head turns to `head_beyond_band`.
+template <class Aiming>
+void Pose(Aiming& a, engine::GameObject* head, engine::GameObject* body, float head_beyond_band) {
+  a.angle = std::clamp(engine::math::AngleDeg(a.fingerVector), kMinAngle, kMaxAngle);
+  const float turn = a.angle > kHeadBand ? head_beyond_band : a.angle < -kHeadBand ? -head_beyond_band : a.angle;
+  if (head) head->transform().SetLocalRotation(turn);
+  if (body) body->transform().SetRotation(a.angle);
+  a.directionVector = engine::Vec2::FromAngle(a.angle);
+}
+
 template <class Aiming>
 void Pose(Aiming& a) {
-  a.angle = std::clamp(engine::math::AngleDeg(a.fingerVector), kMinAngle, kMaxAngle);
-  const float head = a.angle > kHeadBand ? kHeadBeyondBand : a.angle < -kHeadBand ? -kHeadBeyondBand : a.angle;
-  if (a.head) a.head->transform().SetLocalRotation(head);
-  if (a.body) a.body->transform().SetRotation(a.angle);
-  a.directionVector = engine::Vec2::FromAngle(a.angle);
+  Pose(a, a.head.get(), a.body.get(), kHeadBeyondBand);
 }
 
 }  // namespace game::throw_aiming
