@@ -220,7 +220,9 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
 
   engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, kMenuRowButton), "Shop",
-                                       AddShop(world, sound, {main, back_key, *rewards.money_count_text.get()}),
+                                       AddShop(world, sound,
+                                               {main, back_key, *rewards.money_count_text.get(),
+                                                world.FindObjectOfType<game::EquipOnPlayer>()}),
                                        Look(kShopColor, 48));
   ui::AddIcon(world, shop.gameObject(), "ShopIcon", Anchored({0, 0.5f}, {46, 0}, {60, 60}), ui::ShopSprite());
 
