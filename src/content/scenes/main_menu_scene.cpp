@@ -28,6 +28,8 @@ constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.78f);
 constexpr engine::Color kLinkColor = engine::Color::Rgb(74, 112, 160);
 constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
 constexpr engine::Color kShopColor = engine::Color::Rgb(214, 150, 64);
+constexpr engine::Vec2 kMenuRowButton{300, 130};
+constexpr float kMenuRowStep = 330;
 // The round link buttons stand in columns along both edges, clear of the corners' badges and
 // the bottom row, at 4:3 too.
 constexpr engine::Vec2 kLinkSize{130, 130};
@@ -203,10 +205,11 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
                 Look(kPlayColor, 96));
   GameObject& settings_panel = AddSettingsPanel(world, canvas, sound, settings);
   GameObject& statistic_panel = AddStatisticsPanel(world, canvas, sound, statistics);
-  ui::AddButton(world, main, "Settings", Anchored({0.5f, 0}, {-480, 100}, {420, 130}), "Settings",
-                Opens(sound, settings_panel), Look(kWoodButton, 56));
-  ui::AddButton(world, main, "Statistics", Anchored({0.5f, 0}, {480, 100}, {420, 130}),
-                "Statistics", Opens(sound, statistic_panel), Look(kWoodButton, 56));
+  // Settings, Shop and Statistics share the bottom row between the menu battle's buttons.
+  ui::AddButton(world, main, "Settings", Anchored({0.5f, 0}, {-kMenuRowStep, 100}, kMenuRowButton), "Settings",
+                Opens(sound, settings_panel), Look(kWoodButton, 48));
+  ui::AddButton(world, main, "Statistics", Anchored({0.5f, 0}, {kMenuRowStep, 100}, kMenuRowButton),
+                "Statistics", Opens(sound, statistic_panel), Look(kWoodButton, 48));
 
   auto& menu = canvas.AddComponent<game::MainMenu>();
   menu.privacy_policy_url = kPrivacyPolicyUrl;
@@ -216,10 +219,12 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   AddMenuBattle(world, main, sound);
   AddLinkColumns(world, main, sound, links, AddShareOverlay(world), menu);
 
-  engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, {420, 130}), "Shop",
-                                       AddShop(world, sound, {main, back_key, *rewards.money_count_text.get()}),
-                                       Look(kShopColor, 56));
-  ui::AddIcon(world, shop.gameObject(), "ShopIcon", Anchored({0, 0.5f}, {70, 0}, {80, 80}), ui::ShopSprite());
+  engine::Button& shop = ui::AddButton(world, main, "Shop", Anchored({0.5f, 0}, {0, 100}, kMenuRowButton), "Shop",
+                                       AddShop(world, sound,
+                                               {main, back_key, *rewards.money_count_text.get(),
+                                                world.FindObjectOfType<game::EquipOnPlayer>()}),
+                                       Look(kShopColor, 48));
+  ui::AddIcon(world, shop.gameObject(), "ShopIcon", Anchored({0, 0.5f}, {46, 0}, {60, 60}), ui::ShopSprite());
 
   rewards.duble_coins = &AddCoinsPanel(world, canvas, sound);
   back_key.SettingsPanel = &settings_panel;

@@ -122,8 +122,8 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   ui::AddIcon(world, bow, "MenuBowIcon", Inset(kIconInset), art::BowIcon());
   GameObject& second = ui::AddElement(world, first.gameObject(), "second_weapon", ui::Fill());
   second.SetActive(false);
-  equip.second_weapon_img = &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset),
-                                         art::GearIcon(art::GearKind::Spear, 0));
+  equip.second_weapon_img =
+      &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset), art::GearIcon(art::GearKind::Spear, 0));
   controller.weapon_1_slot_anim =
       &first.gameObject().AddComponent<engine::Animator>(BowSlotAnimation());
 
@@ -135,8 +135,7 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   int place = 1;
   for (const Thrown& weapon :
        {Thrown{"MenuSpear", &C::ChangeWeaponTypeToSpear, art::GearIcon(art::GearKind::Spear, 0)},
-        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken,
-               art::GearIcon(art::GearKind::Shuriken, 0)},
+        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken, art::GearIcon(art::GearKind::Shuriken, 0)},
         Thrown{"MenuAxe", &C::ChangeWeaponTypeToAxe, art::GearIcon(art::GearKind::Axe, 0)}}) {
     engine::Button& button =
         AddWeaponButton(world, panel, weapon.name, place++, sound, controller, weapon.change);

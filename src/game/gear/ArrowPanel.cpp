@@ -100,6 +100,7 @@ void ArrowPanel::ShowSlot(int slot, int kind) {
 }
 
 void ArrowPanel::ShowEquipOffers() {
+  if (equip_on_player) equip_on_player->LoadWeaponSlots();
   const bool slot_free = I::weapon_slots[1] == 0 || I::weapon_slots[2] == 0;
   for (int k = kFirstSpecial; k <= kLastSpecial; ++k) {
     engine::Button* offer = RefAt(equip_arrow_buttons, k - 1);

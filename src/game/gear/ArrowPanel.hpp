@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/gear/EquipOnPlayer.hpp"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class ArrowPanel : public engine::Component {
  public:
   static constexpr int kPack = 5;
 
+  // The menu archer, whose loadout shows the same slots.
+  engine::Ref<EquipOnPlayer> equip_on_player;
   std::vector<std::shared_ptr<const engine::VectorSprite>> icons_of_all_weapons;  // by arrow kind
   std::shared_ptr<const engine::VectorSprite> empty_slot_img;
   std::vector<engine::Ref<engine::Image>> weapons_slots_icons;  // slots 0, 1, 2

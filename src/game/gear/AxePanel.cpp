@@ -5,7 +5,7 @@
 namespace game {
 
 GearList AxePanel::List() const {
-  return {PlayerInventory::axes, PlayerInventory::current_axe_id, "axe_", "current_axe_id"};
+  return {PlayerInventory::axes, PlayerInventory::current_axe_id, "axe_", "current_axe_id", &EquipOnPlayer::SpawnAxe};
 }
 
 }  // namespace game

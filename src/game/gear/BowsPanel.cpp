@@ -5,7 +5,7 @@
 namespace game {
 
 GearList BowsPanel::List() const {
-  return {PlayerInventory::bows, PlayerInventory::current_bow_id, "bow_", "current_bow_id"};
+  return {PlayerInventory::bows, PlayerInventory::current_bow_id, "bow_", "current_bow_id", &EquipOnPlayer::SpawnBow};
 }
 
 }  // namespace game

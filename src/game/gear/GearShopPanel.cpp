@@ -85,6 +85,10 @@ void GearShopPanel::CheckLocks() {
   }
 }
 
+void GearShopPanel::Redress() {
+  if (EquipOnPlayer* archer = equip_on_player.get()) (archer->*List().redress)();
+}
+
 void GearShopPanel::ShowBuyGroup(int n, bool shown) {
   if (n >= 0 && n < static_cast<int>(slots.size())) Show(slots[n].buy_group, shown && ForSale(n));
 }

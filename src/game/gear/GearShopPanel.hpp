@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/storage/prefs_store.hpp"
+#include "game/gear/EquipOnPlayer.hpp"
 #include "game/gear/GearSlot.hpp"
 
 namespace game {
@@ -18,11 +19,14 @@ struct GearList {
   int32_t& current;
   const char* owned_prefix;  // followed by the item number
   const char* current_key;
+  void (EquipOnPlayer::*redress)();  // puts the kind's choice on the menu archer
 };
 
 class GearShopPanel : public engine::Component {
  public:
   inline static constexpr engine::Color kEquippedTint = engine::Color::Rgb(189, 255, 195);
+
+  engine::Ref<EquipOnPlayer> equip_on_player;  // the menu archer
 
   std::vector<GearSlot> slots;  // entry n is item n's
   std::vector<int32_t> prices;  // entry n is item n's price
@@ -45,7 +49,7 @@ class GearShopPanel : public engine::Component {
   virtual GearList List() const = 0;
   virtual void BuyItem(int n) = 0;
   // Puts the panel's choice on the menu archer.
-  virtual void Redress() {}
+  void Redress();
   // The text of the first lock that holds on item n, or empty when none does.
   virtual std::string HeldLock(int n) const;
 

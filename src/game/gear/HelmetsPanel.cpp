@@ -6,7 +6,7 @@
 namespace game {
 
 GearList HelmetsPanel::List() const {
-  return {PlayerInventory::helmets, PlayerInventory::current_helmet_id, "helmet_", "current_helmet_id"};
+  return {PlayerInventory::helmets, PlayerInventory::current_helmet_id, "helmet_", "current_helmet_id", &EquipOnPlayer::SpawnHat};
 }
 
 std::string HelmetsPanel::HeldLock(int n) const {

@@ -5,7 +5,7 @@
 namespace game {
 
 GearList ShurikenPanel::List() const {
-  return {PlayerInventory::shurikens, PlayerInventory::current_shuriken_id, "shuriken_", "current_shuriken_id"};
+  return {PlayerInventory::shurikens, PlayerInventory::current_shuriken_id, "shuriken_", "current_shuriken_id", &EquipOnPlayer::SpawnShuriken};
 }
 
 }  // namespace game

@@ -76,6 +76,7 @@ void SkillsPanel::CheckEquipButtons(int id) {
 void SkillsPanel::Wear(int id) {
   CheckEquipButtons(id);
   I::current_protective_skill = id;
+  if (equip_on_player) equip_on_player->EquipSkill();
   PlayShopSound(world(), button_click_sound);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "game/gear/EquipOnPlayer.hpp"
 
 namespace game {
 
@@ -16,6 +17,7 @@ class SkillsPanel : public engine::Component {
  public:
   static constexpr int kNoSkill = -1;
 
+  engine::Ref<EquipOnPlayer> equip_on_player;  // the menu archer
   std::vector<engine::Ref<engine::Image>> slots_images;  // by skill number
   std::vector<engine::Ref<engine::Button>> buy_buttons_for_skills;
   std::vector<engine::Ref<engine::Button>> equip_buttons_for_skills;

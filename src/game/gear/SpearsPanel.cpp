@@ -5,7 +5,7 @@
 namespace game {
 
 GearList SpearsPanel::List() const {
-  return {PlayerInventory::spears, PlayerInventory::current_spear_id, "spear_", "current_spear_id"};
+  return {PlayerInventory::spears, PlayerInventory::current_spear_id, "spear_", "current_spear_id", &EquipOnPlayer::SpawnSpear};
 }
 
 }  // namespace game

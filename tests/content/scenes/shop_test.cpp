@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_survey.hpp"
 #include "engine/ui/image.hpp"
+#include "game/gear/EquipOnPlayer.hpp"
 #include "game/gear/GearShopPanel.hpp"
 #include "game/gear/HelmetsPanel.hpp"
 #include "game/gear/PlayerInventory.hpp"
@@ -211,6 +212,25 @@ TEST_P(Equipping, StoresTheChoiceAndMarksTheSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, Equipping, ::testing::ValuesIn(kEquips),
                          [](const auto& info) { return testsupport::NameFromWords(info.param.what); });
+
+TEST_F(Shop, TheMenuArcherIsRedressedAfterEveryPurchaseAndChange) {
+  OpenShop({{"money_count", 5000}}, "HelmetsTab");
+  const auto* archer = game.world->FindObjectOfType<game::EquipOnPlayer>();
+  ASSERT_NE(archer, nullptr);
+  EXPECT_FALSE(archer->current_hat);
+  game.Tap("Helmet_5_Buy");
+  ASSERT_TRUE(archer->current_hat);
+  EXPECT_EQ(archer->current_hat->transform().parent(), &archer->player_head->transform());
+  game.Tap("Helmet_0_Equip");
+  game.Frames(1);  // the hat taken off goes at the end of the frame
+  EXPECT_FALSE(archer->current_hat);
+
+  game.Tap("ArrowsTab");
+  game.Tap("Arrow_3_Buy");
+  EXPECT_EQ(archer->weapons_slots_icons[1]->sprite, archer->icons_of_all_weapons[3]);
+  game.Tap("WeaponSlot_1_Clear");
+  EXPECT_EQ(archer->weapons_slots_icons[1]->sprite, archer->empty_slot_img);
+}
 
 TEST_F(Shop, AKindThatIsNoLongerCarriedNeverLooksEquipped) {
   OpenShop({{"spear_2", 1}, {"current_spear_id", 2}, {"player_second_weapon", 1}}, "SpearsTab");
