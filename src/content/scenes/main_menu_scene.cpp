@@ -11,6 +11,7 @@
 #include "content/tuning/shell_tuning.hpp"
 #include "content/ui/menu_icons.hpp"
 #include "content/ui/ui_kit.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/shell/CheckValue.hpp"
 #include "game/shell/ExitScript2.hpp"
 #include "game/shell/GameSettings.hpp"
@@ -30,6 +31,7 @@ constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
 constexpr engine::Color kShopColor = engine::Color::Rgb(214, 150, 64);
 constexpr engine::Vec2 kMenuRowButton{300, 130};
 constexpr float kMenuRowStep = 330;
+constexpr float kMenuWidth = 1900;
 // The round link buttons stand in columns along both edges, clear of the corners' badges and
 // the bottom row, at 4:3 too.
 constexpr engine::Vec2 kLinkSize{130, 130};
@@ -182,6 +184,9 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   Ref<game::ButtonSound> sound = &AddButtonSound(world);
 
   GameObject& canvas = ui::AddCanvas(world, "Canvas", 0);
+  // The bottom row and the menu battle's corner buttons need the whole 16:9 width; narrower
+  // screens show the menu smaller instead of overlapping them.
+  canvas.GetComponent<engine::Canvas>()->minReferenceWidth = kMenuWidth;
   auto& settings = canvas.AddComponent<game::GameSettings>();
   settings.aiming_tip = tuning::kFirstRunAimingTip;
   settings.background_pictures = static_cast<int>(art::BackgroundPictures().size());

@@ -47,6 +47,25 @@ class Shop : public ::testing::Test {
   engine::Color TintOf(const std::string& slot) const {
     return game.world->Find(slot)->GetComponent<engine::Image>()->color;
   }
+  // The buttons on screen lie whole on it and none covers another.
+  void ExpectButtonsClear(engine::Vec2 screen) const {
+    const auto controls = engine::SurveyUi(game.world->System<engine::EventSystem>()).controls;
+    ASSERT_GT(controls.size(), 8u);
+    constexpr float kSlack = 0.5f;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const engine::Rect& a = controls[i].pixels;
+      const std::string name = controls[i].control->gameObject().name;
+      EXPECT_TRUE(a.min.x >= -kSlack && a.min.y >= -kSlack && a.max.x <= screen.x + kSlack &&
+                  a.max.y <= screen.y + kSlack)
+          << name << " runs off the screen";
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        const engine::Rect& b = controls[j].pixels;
+        const bool overlap = a.min.x < b.max.x - kSlack && b.min.x < a.max.x - kSlack &&
+                             a.min.y < b.max.y - kSlack && b.min.y < a.max.y - kSlack;
+        EXPECT_FALSE(overlap) << name << " and " << controls[j].control->gameObject().name << " overlap";
+      }
+    }
+  }
   static void ExpectStored(const Keys& keys) {
     for (const auto& [key, value] : keys) EXPECT_EQ(ShellScene::Stored(key.c_str()), value) << key;
   }
@@ -341,20 +360,18 @@ TEST_P(ShopLayout, EveryButtonIsWholeOnScreenAndClearOfTheOthers) {
   game.world->System<engine::RenderSystem>().SetScreenSize(c.size);
   game.Tap(c.tab);
   ASSERT_TRUE(game.Shown("ShopPanel"));
-  const auto controls = engine::SurveyUi(game.world->System<engine::EventSystem>()).controls;
-  ASSERT_GT(controls.size(), 8u);
-  constexpr float kSlack = 0.5f;
-  for (size_t i = 0; i < controls.size(); ++i) {
-    const engine::Rect& a = controls[i].pixels;
-    const std::string name = controls[i].control->gameObject().name;
-    EXPECT_TRUE(a.min.x >= -kSlack && a.min.y >= -kSlack && a.max.x <= c.size.x + kSlack && a.max.y <= c.size.y + kSlack)
-        << name << " runs off the screen";
-    for (size_t j = i + 1; j < controls.size(); ++j) {
-      const engine::Rect& b = controls[j].pixels;
-      const bool overlap = a.min.x < b.max.x - kSlack && b.min.x < a.max.x - kSlack && a.min.y < b.max.y - kSlack &&
-                           b.min.y < a.max.y - kSlack;
-      EXPECT_FALSE(overlap) << name << " and " << controls[j].control->gameObject().name << " overlap";
-    }
+  ExpectButtonsClear(c.size);
+}
+
+// The menu's bottom row and the menu battle's corner buttons, which the Shop button joined.
+TEST_F(Shop, TheMenuKeepsItsButtonsClearAt16By9And4By3) {
+  OpenShop({}, "HelmetsTab");
+  game.Tap("ShopBack");
+  for (const engine::Vec2 screen : {engine::Vec2{1920, 1080}, engine::Vec2{1024, 768}}) {
+    game.world->System<engine::RenderSystem>().SetScreenSize(screen);
+    game.Frames(1);
+    ASSERT_TRUE(game.Shown("MainPanel"));
+    ExpectButtonsClear(screen);
   }
 }
 
