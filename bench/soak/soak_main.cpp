@@ -1,7 +1,8 @@
-// A long run of the real game in one process, with its frames drawn: a battle played over and
-// over by a simple player (it shoots, declines the continue and starts again), or the main menu
-// left alone. Prints per-minute resident memory, live objects and frame times, and fails when
-// memory grows by 5 % or more after the first minutes. scripts/soak.sh builds and runs it.
+// A long run of the real game in one process, with its frames drawn (or, with "undrawn", as a
+// headless run without a screenshot): a battle played over and over by a simple player (it
+// shoots, declines the continue and starts again), or the main menu left alone. Prints
+// per-minute resident memory, live objects and frame times, and the speed against real time;
+// fails when memory grows by 5 % or more after the first minutes. scripts/soak.sh runs it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -115,8 +116,9 @@ class SoakProbe : public engine::WorldSystem {
 int main(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "level1";
   const int minutes = argc > 2 ? std::atoi(argv[2]) : 60;
-  if ((scene != "level1" && scene != "level0") || minutes <= kWarmUpMinutes) {
-    std::fprintf(stderr, "usage: fletchmoor_soak [level1|level0] [minutes > %d]\n", kWarmUpMinutes);
+  const bool drawn = argc <= 3 || std::string(argv[3]) != "undrawn";
+  if ((scene != "level1" && scene != "level0") || minutes <= kWarmUpMinutes || (argc > 3 && drawn)) {
+    std::fprintf(stderr, "usage: fletchmoor_soak [level1|level0] [minutes > %d] [undrawn]\n", kWarmUpMinutes);
     return 2;
   }
   engine::Log::SetQuiet(true);
@@ -128,13 +130,15 @@ int main(int argc, char** argv) {
   options.scene = scene;
   options.seed = 1;
   options.data_dir = (dir / "data").string();
-  options.screenshot = (dir / "last.png").string();  // so every frame is drawn, as on screen
+  if (drawn) options.screenshot = (dir / "last.png").string();  // so every frame is drawn, as on screen
   SoakProbe* probe = nullptr;
   app::GameApp game(options, [&](engine::World& world) {
     probe = &world.System<SoakProbe>();
     if (scene == "level1") world.System<SoakPlayer>();
   });
+  const auto started = Clock::now();
   const int status = game.Run();  // the probe lives as long as the game's world
+  const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   std::vector<Minute> m = probe ? probe->minutes : std::vector<Minute>{};
   std::filesystem::remove_all(dir);
   if (status != 0 || m.size() <= kWarmUpMinutes) {
@@ -150,5 +154,6 @@ int main(int argc, char** argv) {
               "(last %zu), frame p50 %.3f -> %.3f ms, p99 %.3f -> %.3f ms\n",
               scene.c_str(), minutes, base.resident_kib, last.resident_kib, kWarmUpMinutes, growth * 100,
               most_objects, last.objects, base.p50_ms, last.p50_ms, base.p99_ms, last.p99_ms);
+  std::printf("speed: %.0f x real time (%s)\n", minutes * 60.0 / wall, drawn ? "every frame drawn" : "undrawn");
   return growth < kMostGrowth ? 0 : 1;
 }
