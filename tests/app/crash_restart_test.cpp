@@ -92,14 +92,15 @@ class Driver {
  public:
   Driver(std::string binary, fs::path dir) : binary_(std::move(binary)), dir_(std::move(dir)) {}
 
-  // Runs the scenario, killing it after `kill_after` seconds unless it ended before.
-  Outcome Play(const Scenario& s, double kill_after) {
+  // Runs the scenario on a save folder, killing it after `kill_after` seconds unless it ended
+  // before.
+  Outcome Play(const Scenario& s, double kill_after, const fs::path& data) {
     std::string script = s.script_file.empty() ? (dir_ / "script.json").string()
                                                : std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/" + s.script_file;
     if (s.script_file.empty()) std::ofstream(script) << s.script;
     const std::vector<std::string> args = {binary_, "--headless", "--scene", s.scene, "--frames",
                                            std::to_string(s.frames), "--seed", "1", "--data-dir",
-                                           Data().string(), "--input", script};
+                                           data.string(), "--input", script};
     Outcome run;
     const auto started = Clock::now();
     const pid_t child = testsupport::SpawnProgram(args, {}, (dir_ / "last-run.log").string());
@@ -107,7 +108,7 @@ class Driver {
     int raw = 0;
     while (waitpid(child, &raw, WNOHANG) == 0) {
       if (Clock::now() >= deadline) {
-        run.acknowledged = ReadSave(SaveFile()).save;
+        run.acknowledged = ReadSave(data / "prefs.db").save;
         kill(child, SIGKILL);
         waitpid(child, &raw, 0);
         run.killed = WIFSIGNALED(raw);
@@ -121,6 +122,15 @@ class Driver {
   }
 
   fs::path Data() const { return dir_ / "data"; }
+  // How long a whole run of the scenario takes from this save, measured on a copy of it.
+  double Duration(const Scenario& s) {
+    const fs::path copy = dir_ / "timing";
+    fs::remove_all(copy);
+    if (fs::exists(Data())) fs::copy(Data(), copy, fs::copy_options::recursive);
+    const double seconds = Play(s, 1e9, copy).seconds;
+    fs::remove_all(copy);
+    return seconds;
+  }
   fs::path SaveFile() const { return Data() / "prefs.db"; }
   std::string LastOutput() const {
     std::ifstream in(dir_ / "last-run.log");
@@ -139,7 +149,7 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
   Driver driver(binary && *binary ? binary : FLETCHMOOR_BINARY, dir.path());
   std::mt19937 random(static_cast<std::uint32_t>(FromEnvironment("FLETCHMOOR_CRASH_SEED", 1)));
   const std::vector<Scenario> scenarios = Scenarios();
-  std::map<std::string, double> duration;  // of a whole run, measured on its first play
+  std::map<std::string, double> duration;  // of a whole run, measured once
   long kills = 0, completed = 0;
 
   Save before = ReadSave(driver.SaveFile()).save;
@@ -151,12 +161,11 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
     ASSERT_FALSE(open.empty());
     const Scenario& s = *open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(random)];
     SCOPED_TRACE("cycle " + std::to_string(cycle) + ": " + s.name);
-    // Its first play runs whole, to learn how long it takes; later ones die anywhere in it.
-    const bool first = !duration.contains(s.name);
-    const double kill_after =
-        first ? 1e9 : std::uniform_real_distribution<double>(0, 1.1 * duration[s.name])(random);
-    const Outcome run = driver.Play(s, kill_after);
-    if (first) duration[s.name] = run.seconds;
+    if (!duration.contains(s.name)) duration[s.name] = driver.Duration(s);
+    // Killed anywhere in it, or one time in four let run to its end.
+    const bool whole = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    const double kill_after = whole ? 1e9 : std::uniform_real_distribution<double>(0, duration[s.name])(random);
+    const Outcome run = driver.Play(s, kill_after, driver.Data());
     if (!run.killed) {
       ASSERT_EQ(run.status, 0) << driver.LastOutput();
     }
@@ -183,11 +192,16 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
       ASSERT_GE(credited, s.least_coins) << driver.LastOutput();
     }
     ASSERT_LE(credited, s.most_coins) << "more coins than one run can credit";
+    if (s.paid_with) {
+      const bool paid = Value(after, s.paid_with) != Value(before, s.paid_with);
+      ASSERT_EQ(credited, paid ? s.least_coins : 0) << s.paid_with << " and its coins parted";
+    }
     before = after;
   }
   std::cout << "crash-restart: " << cycles << " cycles, " << kills << " killed, " << completed
             << " whole, final balance " << Value(before, "money_count") << ", losses 0\n";
   EXPECT_GT(kills, 0);
+  EXPECT_GT(completed, 0);
 }
 
 }  // namespace

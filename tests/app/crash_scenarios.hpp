@@ -24,6 +24,9 @@ struct Scenario {
   // The scenario is played only on a save where it can work (a sister app's button shows only
   // until its page was visited); none: always.
   bool (*applies)(const Save&) = nullptr;
+  // A key stored in one write with the coins: once it is set the run has paid them all (at
+  // least_coins), and while it is not it has paid nothing, wherever the run was killed.
+  const char* paid_with = nullptr;
 };
 
 struct SisterApp {
@@ -60,10 +63,10 @@ inline std::vector<Scenario> Scenarios() {
       {"free coins", "level0", 420,
        R"([{"frame": 30, "tap": "FreeCoins", "within": 120}, {"frame": 340, "tap": "AdvertClose", "within": 60}])", "",
        100, 100},
-      {"sister app 1", "level0", 90, SisterAppVisit(0), "", 999, 999, SisterAppShown<0>},
-      {"sister app 2", "level0", 90, SisterAppVisit(1), "", 499, 499, SisterAppShown<1>},
-      {"sister app 3", "level0", 90, SisterAppVisit(2), "", 499, 499, SisterAppShown<2>},
-      {"sister app 4", "level0", 90, SisterAppVisit(3), "", 499, 499, SisterAppShown<3>},
+      {"sister app 1", "level0", 90, SisterAppVisit(0), "", 999, 999, SisterAppShown<0>, kSisterApps[0].key},
+      {"sister app 2", "level0", 90, SisterAppVisit(1), "", 499, 499, SisterAppShown<1>, kSisterApps[1].key},
+      {"sister app 3", "level0", 90, SisterAppVisit(2), "", 499, 499, SisterAppShown<2>, kSisterApps[2].key},
+      {"sister app 4", "level0", 90, SisterAppVisit(3), "", 499, 499, SisterAppShown<3>, kSisterApps[3].key},
   };
 }
 

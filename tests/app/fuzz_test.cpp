@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,6 +24,11 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Phone shapes from 4:3 to 19.5:9: layouts must hold on each.
+constexpr struct {
+  int width, height;
+} kScreens[] = {{1920, 1080}, {1024, 768}, {2340, 1080}, {1280, 720}};
 
 long FromEnvironment(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -61,6 +67,10 @@ TEST(Fuzz, RandomInputThroughEverySceneNeverCrashesFailsOrDamagesTheSave) {
       options.scene = start == 0 ? scene : "";
       options.data_dir = dir.File("data");
       options.seed = seed + start;
+      const auto& screen = kScreens[(seed + start) % std::size(kScreens)];
+      options.window_width = screen.width;
+      options.window_height = screen.height;
+      options.window_given = true;
       const long before = counts.frames;
       const int status = GameApp(options, [&](engine::World& world) {
                            world.System<testsupport::InputFuzzer>().Start(seed * 7919u + start, counts);
