@@ -182,12 +182,14 @@ struct Box {
   double x = -1, y = -1, w = 0, h = 0;
 };
 
-// Where the interface puts a button at this window size, from a headless run of the same scene.
-Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene,
-                                       const std::string& name) {
+// Where the interface puts a button at this window size, from a headless run of the same scene
+// (after the script's input, if any).
+Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene, const std::string& name,
+              const std::string& script = "[]") {
+  std::ofstream(dir.File("probe-input.json")) << script;
   const auto run = testsupport::RunProgram({"--headless", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
                                             "--scene", scene, "--frames", "30", "--data-dir", dir.File("probe"),
-                                            "--report", dir.File("probe.json")});
+                                            "--input", dir.File("probe-input.json"), "--report", dir.File("probe.json")});
   std::ifstream in(dir.File("probe.json"));
   if (run.status != 0 || !in) return {};
   const json report = json::parse(in);
@@ -195,6 +197,12 @@ Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene,
     if (b["name"] == name) return {b["x"].get<double>(), b["y"].get<double>(), b["w"].get<double>(), b["h"].get<double>()};
   }
   return {};
+}
+
+// Whether a box of the window now shows something else than in the picture: a third of its pixels.
+bool Changed(Display* d, Window w, const Picture& then, const Box& box) {
+  return Differing(then, Grab(d, w), box.x / kWidth, box.y / kHeight, (box.x + box.w) / kWidth,
+                   (box.y + box.h) / kHeight) > box.w * box.h / 3;
 }
 
 void SeedFinishedTutorial(const std::string& data_dir) {
@@ -220,6 +228,8 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
 
   const Box play = ButtonBox(dir, "level0", "Play");
   ASSERT_GE(play.x, 0) << "no Play button in the menu";
+  const Box resume = ButtonBox(dir, "level1", "Resume", R"([{"frame": 5, "key": "back"}])");
+  ASSERT_GE(resume.x, 0) << "the back key shows no Resume button in the battle";
   SeedFinishedTutorial(dir.File("data"));
   const pid_t game = testsupport::SpawnProgram({Program(), "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
                             "level0", "--seed", "1", "--data-dir", dir.File("data"), "--report", dir.File("r.json")},
@@ -240,10 +250,7 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   Pointer pointer(d, window);
   pointer.Click(play.x + play.w / 2, play.y + play.h / 2);
   // The menu, and the button with it, gives way to the battle.
-  ASSERT_TRUE(WaitFor([&] {
-    return Differing(menu, Grab(d, window), play.x / kWidth, play.y / kHeight, (play.x + play.w) / kWidth,
-                     (play.y + play.h) / kHeight) > play.w * play.h / 3;
-  }, 20s)) << "Play did not open the battle";
+  ASSERT_TRUE(WaitFor([&] { return Changed(d, window, menu, play); }, 20s)) << "Play did not open the battle";
   std::this_thread::sleep_for(1500ms);  // the battle has settled on screen
 
   // The drag of the scripted shots, at this window's scale: away from the target, then let go.
@@ -260,7 +267,7 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), True, CurrentTime);
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), False, CurrentTime);
   XFlush(d);
-  std::this_thread::sleep_for(800ms);
+  EXPECT_TRUE(WaitFor([&] { return Changed(d, window, before, resume); }, 10s)) << "Escape showed no pause menu";
 
   // Closed as a window manager closes it: the game ends by itself with status 0.
   XEvent close{};
