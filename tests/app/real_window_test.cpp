@@ -236,10 +236,15 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
                            {"DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                             "ASAN_OPTIONS=detect_leaks=0"},
                            dir.File("game.log"));
+  // A failed step leaves no game running.
+  bool reaped = false;
+  const std::unique_ptr<const pid_t, std::function<void(const pid_t*)>> stop_game(&game, [&reaped](const pid_t* pid) {
+    if (reaped) return;
+    kill(*pid, SIGKILL);
+    waitpid(*pid, nullptr, 0);
+  });
   Window window = 0;
-  const bool shown = WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 20s);
-  if (!shown) kill(game, SIGKILL);
-  ASSERT_TRUE(shown) << "the game opened no window";
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 20s)) << "the game opened no window";
   XSetInputFocus(d, window, RevertToParent, CurrentTime);
   const int pixels = kWidth * kHeight;
   // A window is black until its first frame is presented; the menu is up once it shows more.
@@ -281,10 +286,7 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   XFlush(d);
   int status = -1;
   const bool ended = WaitFor([&] { return waitpid(game, &status, WNOHANG) == game; }, 15s);
-  if (!ended) {
-    kill(game, SIGKILL);
-    waitpid(game, &status, 0);
-  }
+  reaped = ended;
   std::ifstream log(dir.File("game.log"));
   const std::string output((std::istreambuf_iterator<char>(log)), {});
   ASSERT_TRUE(ended) << "the window closed but the game went on\n" << output;
