@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -14,8 +12,10 @@ namespace {
 // once. Each start is a new process of the Release program.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   const std::string dir =
-      (std::filesystem::temp_directory_path() / ("fm-bench-start-" + std::to_string(::getpid()))).string();
-  const char* const argv[] = {FLETCHMOOR_BINARY, "--headless", "--frames", "1", "--data-dir", dir.c_str(), nullptr};
+      (std::filesystem::temp_directory_path() / ("fm-bench-start-" + std::to_string(::getpid())))
+          .string();
+  const char* const argv[] = {FLETCHMOOR_BINARY, "--headless", "--frames", "1",
+                              "--data-dir",      dir.c_str(),  nullptr};
   for (auto _ : state) {
     const pid_t child = ::fork();
     if (child == 0) {

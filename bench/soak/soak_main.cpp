@@ -3,6 +3,8 @@
 // shoots, declines the continue and starts again), or the main menu left alone. Prints
 // per-minute resident memory, live objects and frame times, and the speed against real time;
 // fails when memory grows by 5 % or more after the first minutes. scripts/soak.sh runs it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,14 +14,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/game_app.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/input/input.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_survey.hpp"
@@ -89,7 +89,8 @@ class SoakProbe : public engine::WorldSystem {
   explicit SoakProbe(engine::World& world) : world_(world) {}
   void BeginFrame() override {
     const auto now = Clock::now();
-    if (started_) frame_ms_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+    if (started_)
+      frame_ms_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
     started_ = true;
     last_ = now;
     if (frame_ms_.size() < kFramesPerMinute) return;
@@ -97,8 +98,8 @@ class SoakProbe : public engine::WorldSystem {
     minutes.push_back({ResidentKiB(), world_.ObjectCount(), frame_ms_[frame_ms_.size() / 2],
                        frame_ms_[frame_ms_.size() * 99 / 100]});
     const Minute& m = minutes.back();
-    std::printf("minute %3zu  resident %7ld KiB  objects %5zu  frame p50 %.3f ms  p99 %.3f ms\n", minutes.size(),
-                m.resident_kib, m.objects, m.p50_ms, m.p99_ms);
+    std::printf("minute %3zu  resident %7ld KiB  objects %5zu  frame p50 %.3f ms  p99 %.3f ms\n",
+                minutes.size(), m.resident_kib, m.objects, m.p50_ms, m.p99_ms);
     std::fflush(stdout);
     frame_ms_.clear();
   }
@@ -117,8 +118,10 @@ int main(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "level1";
   const int minutes = argc > 2 ? std::atoi(argv[2]) : 60;
   const bool drawn = argc <= 3 || std::string(argv[3]) != "undrawn";
-  if ((scene != "level1" && scene != "level0") || minutes <= kWarmUpMinutes || (argc > 3 && drawn)) {
-    std::fprintf(stderr, "usage: fletchmoor_soak [level1|level0] [minutes > %d] [undrawn]\n", kWarmUpMinutes);
+  if ((scene != "level1" && scene != "level0") || minutes <= kWarmUpMinutes ||
+      (argc > 3 && drawn)) {
+    std::fprintf(stderr, "usage: fletchmoor_soak [level1|level0] [minutes > %d] [undrawn]\n",
+                 kWarmUpMinutes);
     return 2;
   }
   engine::Log::SetQuiet(true);
@@ -130,7 +133,8 @@ int main(int argc, char** argv) {
   options.scene = scene;
   options.seed = 1;
   options.data_dir = (dir / "data").string();
-  if (drawn) options.screenshot = (dir / "last.png").string();  // so every frame is drawn, as on screen
+  if (drawn)
+    options.screenshot = (dir / "last.png").string();  // so every frame is drawn, as on screen
   SoakProbe* probe = nullptr;
   app::GameApp game(options, [&](engine::World& world) {
     probe = &world.System<SoakProbe>();
@@ -149,11 +153,15 @@ int main(int argc, char** argv) {
   const Minute& last = m.back();
   size_t most_objects = 0;
   for (const Minute& minute : m) most_objects = std::max(most_objects, minute.objects);
-  const double growth = static_cast<double>(last.resident_kib - base.resident_kib) / base.resident_kib;
-  std::printf("soak %s, %d min of game time: resident %ld -> %ld KiB after minute %d (%+.2f %%), objects at most %zu "
-              "(last %zu), frame p50 %.3f -> %.3f ms, p99 %.3f -> %.3f ms\n",
-              scene.c_str(), minutes, base.resident_kib, last.resident_kib, kWarmUpMinutes, growth * 100,
-              most_objects, last.objects, base.p50_ms, last.p50_ms, base.p99_ms, last.p99_ms);
-  std::printf("speed: %.0f x real time (%s)\n", minutes * 60.0 / wall, drawn ? "every frame drawn" : "undrawn");
+  const double growth =
+      static_cast<double>(last.resident_kib - base.resident_kib) / base.resident_kib;
+  std::printf(
+      "soak %s, %d min of game time: resident %ld -> %ld KiB after minute %d (%+.2f %%), objects "
+      "at most %zu "
+      "(last %zu), frame p50 %.3f -> %.3f ms, p99 %.3f -> %.3f ms\n",
+      scene.c_str(), minutes, base.resident_kib, last.resident_kib, kWarmUpMinutes, growth * 100,
+      most_objects, last.objects, base.p50_ms, last.p50_ms, base.p99_ms, last.p99_ms);
+  std::printf("speed: %.0f x real time (%s)\n", minutes * 60.0 / wall,
+              drawn ? "every frame drawn" : "undrawn");
   return growth < kMostGrowth ? 0 : 1;
 }

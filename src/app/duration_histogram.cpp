@@ -17,7 +17,8 @@ void DurationHistogram::Add(double seconds) {
 
 double DurationHistogram::Percentile(double fraction) const {
   if (count_ == 0) return 0;
-  const auto rank = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::ceil(fraction * count_)), 1, count_);
+  const auto rank = std::clamp<std::uint64_t>(
+      static_cast<std::uint64_t>(std::ceil(fraction * count_)), 1, count_);
   std::uint64_t seen = 0;
   for (int bin = 0; bin <= kBins; ++bin) {
     seen += bins_[bin];

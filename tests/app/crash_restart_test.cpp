@@ -5,6 +5,9 @@
 // (FLETCHMOOR_CRASH_CYCLES, FLETCHMOOR_CRASH_BINARY for the Release program).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -16,10 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/crash_scenarios.hpp"
 #include "engine/storage/temp_dir.hpp"
@@ -38,9 +37,10 @@ long FromEnvironment(const char* name, long fallback) {
 }
 
 // Lifetime figures that may only grow. (total_accuracy is a ratio and may fall.)
-const char* const kNeverDown[] = {"total_headshots_count", "total_headshots_combo", "total_apples_count",
-                                  "total_arrows_count", "total_number_of_hits", "total_kills",
-                                  "total_deaths", "total_money_earned", "best_score"};
+const char* const kNeverDown[] = {
+    "total_headshots_count", "total_headshots_combo", "total_apples_count",
+    "total_arrows_count",    "total_number_of_hits",  "total_kills",
+    "total_deaths",          "total_money_earned",    "best_score"};
 
 // The save as another process sees it: every committed integer key. Empty before the game made it.
 struct SaveRead {
@@ -65,10 +65,11 @@ SaveRead ReadSave(const fs::path& file) {
   }
   sqlite3_finalize(check);
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, int_value FROM prefs WHERE int_value IS NOT NULL", -1, &rows,
-                         nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT key, int_value FROM prefs WHERE int_value IS NOT NULL", -1,
+                         &rows, nullptr) == SQLITE_OK) {
     while (sqlite3_step(rows) == SQLITE_ROW) {
-      read.save[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] = sqlite3_column_int64(rows, 1);
+      read.save[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+          sqlite3_column_int64(rows, 1);
     }
   }  // no table yet: the game was killed before it made one
   sqlite3_finalize(rows);
@@ -96,11 +97,12 @@ class Driver {
   // before.
   Outcome Play(const Scenario& s, double kill_after, const fs::path& data) {
     std::string script = s.script_file.empty() ? (dir_ / "script.json").string()
-                                               : std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/" + s.script_file;
+                                               : std::string(FLETCHMOOR_SOURCE_DIR) +
+                                                     "/tests/app/scripts/" + s.script_file;
     if (s.script_file.empty()) std::ofstream(script) << s.script;
-    const std::vector<std::string> args = {binary_, "--headless", "--scene", s.scene, "--frames",
-                                           std::to_string(s.frames), "--seed", "1", "--data-dir",
-                                           data.string(), "--input", script};
+    const std::vector<std::string> args = {
+        binary_,  "--headless", "--scene",    s.scene,       "--frames", std::to_string(s.frames),
+        "--seed", "1",          "--data-dir", data.string(), "--input",  script};
     Outcome run;
     const auto started = Clock::now();
     const pid_t child = testsupport::SpawnProgram(args, {}, (dir_ / "last-run.log").string());
@@ -164,7 +166,8 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
     if (!duration.contains(s.name)) duration[s.name] = driver.Duration(s);
     // Killed anywhere in it, or one time in four let run to its end.
     const bool whole = std::uniform_int_distribution<int>(0, 3)(random) == 0;
-    const double kill_after = whole ? 1e9 : std::uniform_real_distribution<double>(0, duration[s.name])(random);
+    const double kill_after =
+        whole ? 1e9 : std::uniform_real_distribution<double>(0, duration[s.name])(random);
     const Outcome run = driver.Play(s, kill_after, driver.Data());
     if (!run.killed) {
       ASSERT_EQ(run.status, 0) << driver.LastOutput();
@@ -183,10 +186,12 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
       ASSERT_GE(Value(after, key), Value(before, key)) << key << " went down";
       ASSERT_GE(Value(after, key), Value(run.acknowledged, key)) << key << " lost after the kill";
     }
-    for (int app = 0; app < 4; ++app) ASSERT_GE(Value(after, kSisterApps[app].key), Value(before, kSisterApps[app].key));
+    for (int app = 0; app < 4; ++app)
+      ASSERT_GE(Value(after, kSisterApps[app].key), Value(before, kSisterApps[app].key));
     const std::int64_t credited = Value(after, "money_count") - Value(before, "money_count");
     if (run.killed) {
-      ASSERT_GE(Value(after, "money_count"), Value(run.acknowledged, "money_count")) << "acknowledged coins lost";
+      ASSERT_GE(Value(after, "money_count"), Value(run.acknowledged, "money_count"))
+          << "acknowledged coins lost";
       ASSERT_GE(credited, std::min<std::int64_t>(0, s.least_coins));
     } else {
       ASSERT_GE(credited, s.least_coins) << driver.LastOutput();

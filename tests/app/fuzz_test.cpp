@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "app/game_app.hpp"
@@ -72,9 +72,10 @@ TEST(Fuzz, RandomInputThroughEverySceneNeverCrashesFailsOrDamagesTheSave) {
       options.window_height = screen.height;
       options.window_given = true;
       const long before = counts.frames;
-      const int status = GameApp(options, [&](engine::World& world) {
-                           world.System<testsupport::InputFuzzer>().Start(seed * 7919u + start, counts);
-                         }).Run();
+      const int status =
+          GameApp(options, [&](engine::World& world) {
+            world.System<testsupport::InputFuzzer>().Start(seed * 7919u + start, counts);
+          }).Run();
       ASSERT_EQ(status, 0);
       ASSERT_GT(counts.frames, before);
       ExpectTheSaveOpens(dir.File("data"));
@@ -91,9 +92,9 @@ TEST(Fuzz, RandomInputThroughEverySceneNeverCrashesFailsOrDamagesTheSave) {
   EXPECT_GT(total.taps, 0);
   EXPECT_GT(total.back_keys, 0);
   EXPECT_GT(total.focus_losses, 0);
-  std::cout << "fuzz: seed " << seed << ", " << total.frames << " frames, " << total.touches << " touches, "
-            << total.taps << " taps, " << total.back_keys << " back keys, " << total.focus_losses
-            << " focus losses\n";
+  std::cout << "fuzz: seed " << seed << ", " << total.frames << " frames, " << total.touches
+            << " touches, " << total.taps << " taps, " << total.back_keys << " back keys, "
+            << total.focus_losses << " focus losses\n";
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ class VirtualScreen {
   VirtualScreen(const std::string& log) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    pid_ = testsupport::SpawnProgram({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x900x24", "-nolisten", "tcp"},
-                 {}, log);
+    pid_ = testsupport::SpawnProgram({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                      "1600x900x24", "-nolisten", "tcp"},
+                                     {}, log);
     close(fds[1]);
     pollfd ready{fds[0], POLLIN, 0};
     char number[16] = {};
@@ -98,11 +99,12 @@ Window WindowOf(Display* d, pid_t pid) {
     int format;
     unsigned long items, after;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success && data && items == 1 &&
-        static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
+    if (XGetWindowProperty(d, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
       XWindowAttributes attributes;
-      if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable) found = children[i];
+      if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable)
+        found = children[i];
     }
     if (data) XFree(data);
   }
@@ -158,7 +160,8 @@ class Pointer {
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &origin_x_, &origin_y_, &child);
   }
   void MoveTo(double x, double y) {
-    XTestFakeMotionEvent(d_, -1, origin_x_ + static_cast<int>(x), origin_y_ + static_cast<int>(y), CurrentTime);
+    XTestFakeMotionEvent(d_, -1, origin_x_ + static_cast<int>(x), origin_y_ + static_cast<int>(y),
+                         CurrentTime);
     XFlush(d_);
     std::this_thread::sleep_for(30ms);
   }
@@ -184,17 +187,20 @@ struct Box {
 
 // Where the interface puts a button at this window size, from a headless run of the same scene
 // (after the script's input, if any).
-Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene, const std::string& name,
-              const std::string& script = "[]") {
+Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene,
+              const std::string& name, const std::string& script = "[]") {
   std::ofstream(dir.File("probe-input.json")) << script;
-  const auto run = testsupport::RunProgram({"--headless", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-                                            "--scene", scene, "--frames", "30", "--data-dir", dir.File("probe"),
-                                            "--input", dir.File("probe-input.json"), "--report", dir.File("probe.json")});
+  const auto run = testsupport::RunProgram(
+      {"--headless", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
+       scene, "--frames", "30", "--data-dir", dir.File("probe"), "--input",
+       dir.File("probe-input.json"), "--report", dir.File("probe.json")});
   std::ifstream in(dir.File("probe.json"));
   if (run.status != 0 || !in) return {};
   const json report = json::parse(in);
   for (const json& b : report["ui"]["buttons"]) {
-    if (b["name"] == name) return {b["x"].get<double>(), b["y"].get<double>(), b["w"].get<double>(), b["h"].get<double>()};
+    if (b["name"] == name)
+      return {b["x"].get<double>(), b["y"].get<double>(), b["w"].get<double>(),
+              b["h"].get<double>()};
   }
   return {};
 }
@@ -209,53 +215,63 @@ void SeedFinishedTutorial(const std::string& data_dir) {
   std::filesystem::create_directories(data_dir);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((data_dir + "/prefs.db").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
-                         "str_value TEXT, CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;"
-                         "INSERT INTO prefs VALUES ('tutorial_is_completed', 1, NULL);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(
+          db,
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+          "str_value TEXT, CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;"
+          "INSERT INTO prefs VALUES ('tutorial_is_completed', 1, NULL);",
+          nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
 }
 
 TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   engine::testing::TempDir dir;
   VirtualScreen screen(dir.File("xvfb.log"));
-  if (!screen.display()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing); the real-window test did not run";
+  if (!screen.display())
+    GTEST_SKIP() << "no X server could be started (Xvfb missing or failing); the real-window test "
+                    "did not run";
   Display* d = screen.display();
   int event_base, error_base, major, minor;
-  ASSERT_TRUE(XTestQueryExtension(d, &event_base, &error_base, &major, &minor)) << "the X server has no XTest";
+  ASSERT_TRUE(XTestQueryExtension(d, &event_base, &error_base, &major, &minor))
+      << "the X server has no XTest";
 
   const Box play = ButtonBox(dir, "level0", "Play");
   ASSERT_GE(play.x, 0) << "no Play button in the menu";
   const Box resume = ButtonBox(dir, "level1", "Resume", R"([{"frame": 5, "key": "back"}])");
   ASSERT_GE(resume.x, 0) << "the back key shows no Resume button in the battle";
   SeedFinishedTutorial(dir.File("data"));
-  const pid_t game = testsupport::SpawnProgram({Program(), "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
-                            "level0", "--seed", "1", "--data-dir", dir.File("data"), "--report", dir.File("r.json")},
-                           {"DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                            "ASAN_OPTIONS=detect_leaks=0"},
-                           dir.File("game.log"));
+  const pid_t game = testsupport::SpawnProgram(
+      {Program(), "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
+       "level0", "--seed", "1", "--data-dir", dir.File("data"), "--report", dir.File("r.json")},
+      {"DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+       "ASAN_OPTIONS=detect_leaks=0"},
+      dir.File("game.log"));
   // A failed step leaves no game running.
   bool reaped = false;
-  const std::unique_ptr<const pid_t, std::function<void(const pid_t*)>> stop_game(&game, [&reaped](const pid_t* pid) {
-    if (reaped) return;
-    kill(*pid, SIGKILL);
-    waitpid(*pid, nullptr, 0);
-  });
+  const std::unique_ptr<const pid_t, std::function<void(const pid_t*)>> stop_game(
+      &game, [&reaped](const pid_t* pid) {
+        if (reaped) return;
+        kill(*pid, SIGKILL);
+        waitpid(*pid, nullptr, 0);
+      });
   Window window = 0;
-  ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 20s)) << "the game opened no window";
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 20s))
+      << "the game opened no window";
   XSetInputFocus(d, window, RevertToParent, CurrentTime);
   const int pixels = kWidth * kHeight;
   // A window is black until its first frame is presented; the menu is up once it shows more.
   Picture menu;
-  ASSERT_TRUE(WaitFor([&] { return Differing(menu = Grab(d, window), Blank(menu), 0, 0, 1, 1) > pixels / 4; }, 30s))
+  ASSERT_TRUE(WaitFor(
+      [&] { return Differing(menu = Grab(d, window), Blank(menu), 0, 0, 1, 1) > pixels / 4; }, 30s))
       << "the menu was never drawn";
   std::this_thread::sleep_for(500ms);
   Pointer pointer(d, window);
   pointer.Click(play.x + play.w / 2, play.y + play.h / 2);
   // The menu, and the button with it, gives way to the battle.
-  ASSERT_TRUE(WaitFor([&] { return Changed(d, window, menu, play); }, 20s)) << "Play did not open the battle";
+  ASSERT_TRUE(WaitFor([&] { return Changed(d, window, menu, play); }, 20s))
+      << "Play did not open the battle";
   std::this_thread::sleep_for(1500ms);  // the battle has settled on screen
 
   // The drag of the scripted shots, at this window's scale: away from the target, then let go.
@@ -263,16 +279,19 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   const Picture before = Grab(d, window);
   pointer.MoveTo(1300 * scale, 500 * scale);
   pointer.Button(true);
-  for (int step = 1; step <= 6; ++step) pointer.MoveTo((1300 - 40.0 * step) * scale, (500 + 11.0 * step) * scale);
+  for (int step = 1; step <= 6; ++step)
+    pointer.MoveTo((1300 - 40.0 * step) * scale, (500 + 11.0 * step) * scale);
   pointer.Button(false);
   // The arrow rises from the archer on the left over the open field.
-  EXPECT_TRUE(WaitFor([&] { return Differing(before, Grab(d, window), 0.27, 0.3, 0.6, 0.75) > 50; }, 5s))
+  EXPECT_TRUE(
+      WaitFor([&] { return Differing(before, Grab(d, window), 0.27, 0.3, 0.6, 0.75) > 50; }, 5s))
       << "nothing moved where the arrow flies";
 
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), True, CurrentTime);
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), False, CurrentTime);
   XFlush(d);
-  EXPECT_TRUE(WaitFor([&] { return Changed(d, window, before, resume); }, 10s)) << "Escape showed no pause menu";
+  EXPECT_TRUE(WaitFor([&] { return Changed(d, window, before, resume); }, 10s))
+      << "Escape showed no pause menu";
 
   // Closed as a window manager closes it: the game ends by itself with status 0.
   XEvent close{};
