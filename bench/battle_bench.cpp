@@ -18,6 +18,17 @@
 
 namespace {
 
+// The battle after its first frame, seeded, without a save (its writes would only be logged).
+void OpenSeededBattle(engine::World& world) {
+  engine::Log::SetQuiet(true);
+  engine::PlayerPrefs::Install(nullptr);
+  engine::Random::Seed(1);
+  world.System<engine::RenderSystem>();
+  content::Install(world);
+  world.LoadSceneNow("level1");
+  world.Tick(1.0f / 60);
+}
+
 // One frame of the single-player battle as the player sees it: simulation, physics and the
 // draw list, with the archer, the enemies of the first wave and the scenery.
 void BM_BattleFrame(benchmark::State& state) {
@@ -41,14 +52,8 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 // so that the scene stays the same however long the benchmark runs.
 void BM_BattleFrameUnderStatuses(benchmark::State& state) {
   constexpr int kEnemies = 20, kArrows = 100;
-  engine::Log::SetQuiet(true);
-  engine::PlayerPrefs::Install(nullptr);
-  engine::Random::Seed(1);
   engine::World world;
-  world.System<engine::RenderSystem>();
-  content::Install(world);
-  world.LoadSceneNow("level1");
-  world.Tick(1.0f / 60);
+  OpenSeededBattle(world);
   game::CurrentWeapon& tuning = *game::CurrentWeapon::instance;
   tuning.fire_damage_duration = tuning.freezing_duration = tuning.poison_damage_duration = 1e9f;
   tuning.fire_damage_per_second = tuning.poison_damage_per_second = 0;
@@ -88,6 +93,37 @@ void BM_BattleFrameUnderStatuses(benchmark::State& state) {
   state.counters["draw_commands"] = static_cast<double>(world.System<engine::RenderSystem>().stats().draw_commands);
 }
 BENCHMARK(BM_BattleFrameUnderStatuses)->Unit(benchmark::kMicrosecond);
+
+int CountStuckArrows(engine::World& world) {
+  int stuck = 0;
+  for (engine::GameObject* arrow : world.FindGameObjectsWithTag("Arrow")) {
+    if (auto* controller = arrow->GetComponent<game::ArrowControllerD>(); controller && controller->isStack) ++stuck;
+  }
+  return stuck;
+}
+
+// A long battle keeps every arrow that stuck in the ground: the frame with 2 000 of them, drawn.
+void BM_BattleFrameWith2000StuckArrows(benchmark::State& state) {
+  constexpr int kStuck = 2000, kVolley = 100;
+  engine::World world;
+  OpenSeededBattle(world);
+  world.FindObjectOfType<game::PlayerHPD>()->hp = 1e9f;  // the enemies' arrows keep coming
+  const engine::ObjectTemplate arrow = content::ArrowTemplates()[0];
+  // Volleys that fall steeply onto the ground before the enemies, where nothing else is hit.
+  for (int volley = 0; CountStuckArrows(world) < kStuck && volley < 4 * kStuck / kVolley; ++volley) {
+    for (int i = 0; i < kVolley; ++i) {
+      const engine::Vec3 at{engine::Random::Range(-12.0f, -2.0f), -6.0f, 0};
+      engine::GameObject* shot = world.Instantiate(arrow, at, 0);
+      shot->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vec2::FromAngle(engine::Random::Range(-80.0f, -60.0f)) * 12.0f);
+    }
+    for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60);
+  }
+  for (auto _ : state) world.Tick(1.0f / 60);
+  state.counters["stuck_arrows"] = CountStuckArrows(world);
+  state.counters["objects"] = static_cast<double>(world.ObjectCount());
+  state.counters["draw_commands"] = static_cast<double>(world.System<engine::RenderSystem>().stats().draw_commands);
+}
+BENCHMARK(BM_BattleFrameWith2000StuckArrows)->Unit(benchmark::kMicrosecond);
 
 // Opening the battle from the scene before it: tearing that scene down, building the battle and
 // its first frame, as a press on Play costs the player.

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF -DFLETCHMOOR_BENCH=ON >/dev/null
-cmake --build build/bench --target fletchmoor_bench -j"$(nproc)"
+cmake --build build/bench --target fletchmoor_bench fletchmoor_soak -j"$(nproc)"
 build/bench/fletchmoor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"

@@ -1,8 +1,9 @@
 #pragma once
-// Per-frame durations of simulation and rendering, summarised as percentiles for the report.
-#include <vector>
-
+// Per-frame durations of simulation and rendering, summarised as percentiles for the report, in
+// the same small memory however long the game runs.
 #include <nlohmann/json.hpp>
+
+#include "app/duration_histogram.hpp"
 
 namespace app {
 
@@ -11,11 +12,10 @@ class FrameStats {
   void Record(double simulation_seconds, double render_seconds);
   // {"simulation_ms": {"p50", "p99"}, "render_ms": {...}}
   nlohmann::json Summary() const;
-  static double Percentile(std::vector<double> values, double fraction);
 
  private:
-  std::vector<double> simulation_;
-  std::vector<double> render_;
+  DurationHistogram simulation_;
+  DurationHistogram render_;
 };
 
 }  // namespace app

@@ -98,6 +98,9 @@ int GameApp::Setup() {
   world_ = std::make_unique<engine::World>();
   world_->System<engine::AudioSystem>().SetDevice(engine::CreateAudioDevice(options_.headless));
   engine::RenderSystem& render = world_->System<engine::RenderSystem>();  // draws from frame 0
+  // Nobody sees a headless run's frames unless it writes a screenshot; the share picture and
+  // the report build the list they read when they need it.
+  render.SetDrawEveryFrame(!options_.headless || !options_.screenshot.empty());
   engine::Input& input = world_->System<engine::Input>();
   if (options_.headless && options_.window_given) {
     render.SetScreenSize({static_cast<float>(options_.window_width),
@@ -147,7 +150,9 @@ void GameApp::InstallServices() {
 void GameApp::AddReportSections() {
   for (auto& section : content::ReportSections()) report_.Add({section.name, section.build});
   report_.Add({"render", [this](engine::World& w) {
-                 const auto& stats = w.System<engine::RenderSystem>().stats();
+                 engine::RenderSystem& system = w.System<engine::RenderSystem>();
+                 system.EnsureDrawn();
+                 const auto& stats = system.stats();
                  nlohmann::json render = frame_stats_.Summary();
                  render["draw_commands"] = stats.draw_commands;
                  render["vertices"] = stats.vertices;

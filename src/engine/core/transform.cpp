@@ -25,13 +25,14 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
   const Vec2 world_scale = lossyScale();
   DetachFromParent();
   parent_ = new_parent;
+  own_changed_ = true;
   if (parent_) parent_->children_.push_back(this);
   if (world_position_stays) {
     SetPosition(world_pos);
     SetRotation(world_rot);
     const Vec2 parent_scale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
     if (parent_scale.x != 0 && parent_scale.y != 0) {
-      local_scale_ = {world_scale.x / parent_scale.x, world_scale.y / parent_scale.y, local_scale_.z};
+      SetLocalScale({world_scale.x / parent_scale.x, world_scale.y / parent_scale.y, local_scale_.z});
     }
   }
   owner_.OnHierarchyChanged();
@@ -42,6 +43,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  own_changed_ = true;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -80,23 +82,32 @@ Affine2 Transform::localMatrix() const {
   return Affine2::Trs(local_position_.xy(), local_rotation_, {local_scale_.x, local_scale_.y});
 }
 
-Affine2 Transform::localToWorld() const {
-  return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+const Affine2& Transform::WorldMatrix() const {
+  static std::uint64_t last_stamp = 0;
+  const Affine2* parent_matrix = parent_ ? &parent_->WorldMatrix() : nullptr;
+  const std::uint64_t parent_stamp = parent_ ? parent_->world_stamp_ : 0;
+  if (own_changed_ || parent_stamp != parent_stamp_) {
+    world_matrix_ = parent_matrix ? *parent_matrix * localMatrix() : localMatrix();
+    world_stamp_ = ++last_stamp;
+    parent_stamp_ = parent_stamp;
+    own_changed_ = false;
+  }
+  return world_matrix_;
 }
 
 Vec3 Transform::position() const {
   if (!parent_) return local_position_;
-  const Vec2 p = parent_->localToWorld().Apply(local_position_.xy());
+  const Vec2 p = parent_->WorldMatrix().Apply(local_position_.xy());
   return {p, parent_->position().z + local_position_.z};
 }
 
 void Transform::SetPosition(Vec3 p) {
   if (!parent_) {
-    local_position_ = p;
+    SetLocalPosition(p);
     return;
   }
   const Vec2 local = parent_->worldToLocal().Apply(p.xy());
-  local_position_ = {local, p.z - parent_->position().z};
+  SetLocalPosition({local, p.z - parent_->position().z});
 }
 
 float Transform::rotation() const {
@@ -104,7 +115,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-  local_rotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+  SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
 }
 
 Vec2 Transform::lossyScale() const {

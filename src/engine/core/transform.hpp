@@ -1,8 +1,10 @@
 #pragma once
-// A node of the scene hierarchy: local pose relative to the parent, world pose derived on demand.
+// A node of the scene hierarchy: local pose relative to the parent, world pose derived on demand
+// and kept until the node's own pose or an ancestor's world pose changes.
 // Rotation is about z in degrees; world rotation is the parent's plus the local one (scale never
 // changes it), while positions go through the full parent matrix, so a mirrored parent (negative
 // x scale) mirrors its children's placement.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +35,20 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
   Vec3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    local_position_ = p;
+    own_changed_ = true;
+  }
   float localRotation() const { return local_rotation_; }
-  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    local_rotation_ = degrees;
+    own_changed_ = true;
+  }
   Vec3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    local_scale_ = s;
+    own_changed_ = true;
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 p);
@@ -46,7 +57,7 @@ class Transform {
   Vec2 lossyScale() const;
 
   Affine2 localMatrix() const;
-  Affine2 localToWorld() const;
+  Affine2 localToWorld() const { return WorldMatrix(); }
   Affine2 worldToLocal() const { return localToWorld().Inverse(); }
   Vec2 TransformPoint(Vec2 local) const { return localToWorld().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return worldToLocal().Apply(world); }
@@ -56,11 +67,12 @@ class Transform {
   Vec2 right() const { return Vec2::FromAngle(rotation()); }
   Vec2 up() const { return Vec2::FromAngle(rotation() + 90.0f); }
   void Translate(Vec3 world_delta) { SetPosition(position() + world_delta); }
-  void Rotate(float degrees) { local_rotation_ += degrees; }
+  void Rotate(float degrees) { SetLocalRotation(local_rotation_ + degrees); }
 
  private:
   friend class World;
   void DetachFromParent();
+  const Affine2& WorldMatrix() const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -68,6 +80,13 @@ class Transform {
   Vec3 local_position_{};
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+
+  // The world matrix is rebuilt only when this node's pose changed or its parent's matrix was
+  // rebuilt since: every rebuild takes a new stamp, and a child remembers its parent's.
+  mutable Affine2 world_matrix_;
+  mutable std::uint64_t world_stamp_ = 0;
+  mutable std::uint64_t parent_stamp_ = 0;
+  mutable bool own_changed_ = true;
 };
 
 }  // namespace engine

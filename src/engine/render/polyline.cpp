@@ -15,9 +15,9 @@ Vec2 Perpendicular(Vec2 v) {
   return {-v.y, v.x};
 }
 
-std::vector<StrokePoint> WithoutRepeats(std::span<const StrokePoint> points, bool closed) {
-  std::vector<StrokePoint> kept;
-  kept.reserve(points.size());
+// Into a buffer kept between calls: thousands of strokes a frame would otherwise each allocate.
+void KeepWithoutRepeats(std::span<const StrokePoint> points, bool closed, std::vector<StrokePoint>& kept) {
+  kept.clear();
   for (const StrokePoint& p : points) {
     if (kept.empty() || Vec2::Distance(kept.back().position, p.position) > kMinSegmentPixels) {
       kept.push_back(p);
@@ -27,7 +27,6 @@ std::vector<StrokePoint> WithoutRepeats(std::span<const StrokePoint> points, boo
       Vec2::Distance(kept.front().position, kept.back().position) <= kMinSegmentPixels) {
     kept.pop_back();
   }
-  return kept;
 }
 
 }  // namespace
@@ -37,7 +36,8 @@ float PixelScale(const Affine2& m) {
 }
 
 void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) {
-  std::vector<StrokePoint> points = WithoutRepeats(input, closed);
+  static thread_local std::vector<StrokePoint> points;
+  KeepWithoutRepeats(input, closed, points);
   const std::size_t n = points.size();
   if (n < 2) return;
   closed = closed && n > 2;
@@ -47,7 +47,8 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
   struct Join {
     std::uint32_t in_left, out_left;
   };
-  std::vector<Join> joins(n);
+  static thread_local std::vector<Join> joins;
+  joins.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const bool has_prev = closed || i > 0;
     const bool has_next = closed || i + 1 < n;

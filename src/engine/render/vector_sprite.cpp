@@ -68,8 +68,8 @@ struct ShapeTessellator {
   void operator()(const StrokeShape& s) const {
     Rgba8 color = ToRgba8(s.color * tint);
     float width = s.width * PixelScale(m);
-    std::vector<StrokePoint> stroke;
-    stroke.reserve(s.points.size());
+    static thread_local std::vector<StrokePoint> stroke;  // reused: strokes are many per frame
+    stroke.clear();
     for (Vec2 p : s.points) stroke.push_back({m.Apply(p), width, color});
     StrokePolyline(stroke, s.closed, out);
   }

@@ -29,6 +29,20 @@ void RenderSystem::AddScreenPass(ScreenPass& pass) {
 void RenderSystem::RemoveScreenPass(ScreenPass& pass) { std::erase(passes_, &pass); }
 
 void RenderSystem::Render() {
+  if (draw_every_frame_) {
+    BuildList();
+  } else {
+    stale_ = true;
+    stats_.last_build_seconds = 0;
+  }
+}
+
+void RenderSystem::EnsureDrawn() {
+  if (stale_) BuildList();
+}
+
+void RenderSystem::BuildList() {
+  stale_ = false;
   const auto started = std::chrono::steady_clock::now();
   list_.Clear();
   Camera* camera = Camera::Main(world_);

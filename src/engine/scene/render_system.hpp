@@ -17,7 +17,7 @@ class Renderer;
 class ScreenPass;
 
 struct RenderStats {
-  size_t frames = 0;
+  size_t frames = 0;  // frames whose list was built
   size_t draw_commands = 0;  // of the last frame
   size_t vertices = 0;
   double last_build_seconds = 0;  // time spent building the last frame's list
@@ -29,6 +29,12 @@ class RenderSystem : public WorldSystem {
   ~RenderSystem() override;
 
   void Render() override;
+
+  // Off: frames are not drawn as they pass (a headless run that shows nothing), only when a
+  // reader asks for the list with EnsureDrawn. On by default.
+  void SetDrawEveryFrame(bool on) { draw_every_frame_ = on; }
+  // Builds the list of the frame that just passed if it was skipped.
+  void EnsureDrawn();
 
   // The size the world is drawn at, in pixels (the window's or the headless screen's).
   void SetScreenSize(Vec2 size) { screen_size_ = size; }
@@ -57,6 +63,10 @@ class RenderSystem : public WorldSystem {
   std::unique_ptr<TextRenderer> text_;
   Color clear_color_;
   RenderStats stats_;
+  bool draw_every_frame_ = true;
+  bool stale_ = false;  // a frame passed without being drawn
+
+  void BuildList();
 };
 
 }  // namespace engine

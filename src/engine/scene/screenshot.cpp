@@ -5,6 +5,7 @@
 namespace engine {
 
 std::string WriteScreenshot(RenderSystem& render, const std::string& path) {
+  render.EnsureDrawn();
   const Vec2 size = render.screenSize();
   SoftwareRaster raster(static_cast<int>(size.x), static_cast<int>(size.y));
   raster.Clear(render.clearColor());

@@ -30,11 +30,11 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderContext& context) {
   // Head first, so the start width and colour sit at the object. While emitting the ribbon
   // reaches the object itself, not only the last recorded point.
+  if (points_.size() + (emitting ? 1 : 0) < 2) return;  // a spent trail, as on every stuck arrow
   std::vector<Vec2> line;
   line.reserve(points_.size() + 1);
   if (emitting) line.push_back(transform().position().xy());
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position);
-  if (line.size() < 2) return;
   const uint32_t mark = context.list.Mark();
   TessellateLine(line, context.world_to_pixels, {startWidth, endWidth, startColor, endColor, false},
                  context.list.mesh());

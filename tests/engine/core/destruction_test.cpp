@@ -104,5 +104,34 @@ TEST(Transforms, MirroredParentMirrorsChildPlacement) {
   EXPECT_EQ(child.transform().localPosition(), (Vec3{5, 1, 0}));
 }
 
+// World poses are kept between reads: every change above a node, made after its pose was read,
+// must still reach it.
+TEST(Transforms, AGrandchildFollowsEveryChangeAboveItAfterItsPoseWasRead) {
+  World world;
+  Transform& top = world.CreateObject("top").transform();
+  Transform& middle = world.CreateObject("middle", &top).transform();
+  Transform& leaf = world.CreateObject("leaf", &middle).transform();
+  middle.SetLocalPosition({1, 0, 0});
+  leaf.SetLocalPosition({1, 0, 0});
+  const auto expect_at = [&](Vec2 at, const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_NEAR(leaf.position().x, at.x, 1e-4);
+    EXPECT_NEAR(leaf.position().y, at.y, 1e-4);
+  };
+  expect_at({2, 0}, "start");
+  top.SetLocalPosition({0, 5, 0});
+  expect_at({2, 5}, "the top moved");
+  top.Rotate(90);
+  expect_at({0, 7}, "the top turned");
+  middle.SetLocalScale({2, 1, 1});  // stretches along the middle's own x, which now points up
+  expect_at({0, 8}, "the middle stretched");
+  Transform& other = world.CreateObject("other").transform();
+  other.SetLocalPosition({-10, 0, 0});
+  middle.SetParent(&other, false);
+  expect_at({-7, 0}, "the middle moved under another parent");
+  middle.SetParent(nullptr, false);
+  expect_at({3, 0}, "the middle became a root");
+}
+
 }  // namespace
 }  // namespace engine

@@ -106,5 +106,35 @@ TEST_F(FixtureSceneSmokeTest, DrawsEachPartInItsColour) {
   EXPECT_FALSE(NearWithin(Pixel(1680, 260), kLabel, 8));
 }
 
+// A headless run draws no frame as it passes; the one a reader asks for is the frame just passed,
+// exactly as drawing every frame would have left it.
+TEST_F(FixtureSceneSmokeTest, ASkippedFrameIsDrawnWhenAskedAsEveryFrameDrawingLeavesIt) {
+  RenderSystem& render = world.System<RenderSystem>();
+  render.SetDrawEveryFrame(false);
+  Step(5);
+  EXPECT_EQ(render.stats().frames, 0u);
+  render.EnsureDrawn();
+  render.EnsureDrawn();  // the second ask finds the list up to date
+  EXPECT_EQ(render.stats().frames, 1u);
+  const size_t commands = render.stats().draw_commands, vertices = render.stats().vertices;
+  Rasterise();
+  std::vector<Color> asked;
+  for (int y = 0; y < kScreenHeight; y += 8) {
+    for (int x = 0; x < kScreenWidth; x += 8) asked.push_back(Pixel(x, y));
+  }
+  EXPECT_TRUE(NearWithin(Pixel(1320, 792), kSpark, 2)) << "the sparks burst while nothing was drawn";
+
+  render.SetDrawEveryFrame(true);
+  render.Render();
+  EXPECT_EQ(render.stats().draw_commands, commands);
+  EXPECT_EQ(render.stats().vertices, vertices);
+  Rasterise();
+  size_t i = 0, differing = 0;
+  for (int y = 0; y < kScreenHeight; y += 8) {
+    for (int x = 0; x < kScreenWidth; x += 8) differing += NearWithin(Pixel(x, y), asked[i++], 0) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing
