@@ -2,6 +2,7 @@
 
 #include "content/enemy_waves_report.hpp"
 #include "content/equipment_report.hpp"
+#include "content/skill_report.hpp"
 
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/enemies/FireballController.hpp"
@@ -90,6 +91,7 @@ nlohmann::json BattleReport(engine::World& world) {
   battle["projectiles"] = projectiles.list;
   AddEnemyWavesReport(world, battle);
   AddEquipmentReport(world, battle);
+  AddSkillReport(world, battle);
   return battle;
 }
 

@@ -196,6 +196,27 @@ TEST_F(Program, ScriptedTapsBuyAndEquipInTheShopAndThePrefsShowIt) {
   EXPECT_EQ(std::find(panels.begin(), panels.end(), "ShopPanel"), panels.end());
 }
 
+// The reflecting bubble seeded in the save: its button is on screen, a tap raises it, and the
+// report shows the use.
+TEST_F(Program, ATapOnTheSeededSkillsButtonRaisesItsShield) {
+  fs::create_directories(dir_ / "data");
+  {
+    auto save = engine::PrefsStore::Open((dir_ / "data" / "prefs.db").string());
+    save->SetInts({{"current_protective_skill", 3}, {"protective_skill_3", 1}});
+  }
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "90", "--seed", "5", "--input",
+                             std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/tap_energy_shield.json",
+                             "--data-dir", (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& skill = report["battle"]["skill"];
+  EXPECT_EQ(skill["id"], 3);
+  EXPECT_EQ(skill["uses"], 1);
+  EXPECT_TRUE(skill["active"].get<bool>());
+  EXPECT_FALSE(skill["ready"].get<bool>());
+  EXPECT_LT(skill["fill"].get<double>(), 1.0);
+}
+
 TEST_F(Program, WellAimedShotsKillTheFirstEnemy) {
   // Three full pulls at 15 degrees at the archer standing at x = 18.
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "420", "--seed", "1", "--input",

@@ -130,6 +130,12 @@ SpritePtr SkillIcon(int skill) {
   return s;
 }
 
+SpritePtr SkillIndicatorRing() {
+  auto s = IconSprite();
+  s->AddStroke(Arc({0.5f, 0.5f}, 0.44f, 0, 360, 48), 0.07f, engine::Color{}, true);
+  return s;
+}
+
 SpritePtr EnergyShieldBubble(float radius, bool reflecting) {
   const Glow& glow = GlowOf(reflecting);
   auto s = std::make_shared<VectorSprite>();

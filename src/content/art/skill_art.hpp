@@ -8,6 +8,8 @@ namespace content::art {
 // Skills 0 to 5: the bubble, the bow shield and the orbiting balls, then their reflecting
 // versions in gold. Any other number (-1 is none) gets the empty slot.
 SpritePtr SkillIcon(int skill);
+// The ring round a skill button's icon that shows a use running down and the reload filling up.
+SpritePtr SkillIndicatorRing();
 
 // A bubble of the given radius, centred on the node.
 SpritePtr EnergyShieldBubble(float radius, bool reflecting);

@@ -5,11 +5,13 @@
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/battlefield.hpp"
 #include "content/scenes/shell_objects.hpp"
+#include "content/scenes/skill_panel.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/enemy_waves.hpp"
 #include "content/templates/player_archer.hpp"
 #include "content/templates/player_health.hpp"
+#include "content/templates/skill_shields.hpp"
 #include "game/enemies/EnemySpawner.hpp"
 #include "game/state/SingleGameController_1.hpp"
 
@@ -23,6 +25,7 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services, engine::Re
     LinkPlayer(services, player);
     AddPlayerHealth(player);
     if (equipment) LinkEquipment(*equipment, player);
+    AddSkillShields(player);
     return player;
   };
 }
@@ -49,6 +52,10 @@ void BuildLevel1(engine::World& world, int already_spawned) {
   proceed.enemy_spawner = world.FindObjectOfType<game::EnemySpawner>();
   proceed.spawn_particles = RespawnTemplate();
   proceed.player_equipment = &equipment;
+
+  game::PlayerSkills& skills = AddSkillPanel(world, controller);
+  skills.TakeShieldsOf(player);
+  proceed.player_skills = &skills;
 }
 
 }  // namespace content

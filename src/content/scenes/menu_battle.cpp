@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/gear_art.hpp"
+#include "content/art/skill_art.hpp"
 #include "content/art/weapon_art.hpp"
 #include "content/scenes/shell_ui.hpp"
 #include "content/scenes/weapon_slot_panel.hpp"
@@ -17,6 +18,7 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "game/gear/EquipOnPlayer.hpp"
+#include "game/gear/PlayerInventory.hpp"
 #include "game/menu_battle/ME_Destroyer.hpp"
 #include "game/menu_battle/ME_Spawner.hpp"
 #include "game/menu_battle/PlayerAimingShuriken_0.hpp"
@@ -30,12 +32,12 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kBadge = Color::Rgb(58, 38, 24, 0.78f);
-constexpr Color kSlotFace = Color::Rgb(44, 32, 24, 0.78f);
 constexpr Color kEmptySlot = Color::Rgb(250, 246, 236, 0.35f);
-// The weapon buttons sit on the earth in the bottom-left corner, the loadout in the
-// bottom-right one, both clear of the Settings and Statistics buttons between them.
-constexpr float kButton = 100, kButtonStep = 112, kRowY = 95, kRowInset = 80;
-constexpr float kLoadoutIcon = 84, kLoadoutStep = 96;
+// The weapon buttons sit two by two in the bottom-left corner, the loadout two by two in the
+// bottom-right one: clear of Settings and Statistics between them even on a 4:3 screen, where
+// each corner keeps about 270 units, and below the link columns above them.
+constexpr float kButton = 90, kButtonStep = 100, kCornerInset = 75, kFirstRowY = 60;
+constexpr float kLoadoutIcon = 80, kLoadoutStep = 92, kLoadoutInset = 30;
 constexpr float kIconInset = 16;
 // Snow falls over the whole view from above it.
 constexpr float kSnowTop = 17.0f, kSnowWidth = 60.0f;
@@ -96,14 +98,17 @@ engine::Button& AddWeaponButton(engine::World& world, GameObject& panel, const s
                                 int place, engine::Ref<game::ButtonSound> sound,
                                 game::PlayerWeaponController_0& controller, Change change) {
   engine::Ref<game::PlayerWeaponController_0> c = &controller;
-  return ui::AddButton(
-      world, panel, name,
-      Anchored({0, 0}, {kRowInset + kButtonStep * place, kRowY}, {kButton, kButton}), "",
-      WithClick(sound,
-                [c, change] {
-                  if (c) (c.get()->*change)();
-                }),
-      {.face = kSlotFace});
+  return ui::AddButton(world, panel, name,
+                       Anchored({0, 0},
+                                {kCornerInset + kButtonStep * (place % 2),
+                                 kFirstRowY + kButtonStep * (1 - place / 2)},
+                                {kButton, kButton}),
+                       "",
+                       WithClick(sound,
+                                 [c, change] {
+                                   if (c) (c.get()->*change)();
+                                 }),
+                       Look(kWoodButton));
 }
 
 // The bow's button shows the bow, or the second weapon's picture while a thrown weapon is
@@ -117,8 +122,8 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   ui::AddIcon(world, bow, "MenuBowIcon", Inset(kIconInset), art::BowIcon());
   GameObject& second = ui::AddElement(world, first.gameObject(), "second_weapon", ui::Fill());
   second.SetActive(false);
-  equip.second_weapon_img =
-      &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset), art::GearIcon(art::GearKind::Spear, 0));
+  equip.second_weapon_img = &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset),
+                                         art::GearIcon(art::GearKind::Spear, 0));
   controller.weapon_1_slot_anim =
       &first.gameObject().AddComponent<engine::Animator>(BowSlotAnimation());
 
@@ -130,7 +135,8 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   int place = 1;
   for (const Thrown& weapon :
        {Thrown{"MenuSpear", &C::ChangeWeaponTypeToSpear, art::GearIcon(art::GearKind::Spear, 0)},
-        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken, art::GearIcon(art::GearKind::Shuriken, 0)},
+        Thrown{"MenuShuriken", &C::ChangeWeaponTypeToShuriken,
+               art::GearIcon(art::GearKind::Shuriken, 0)},
         Thrown{"MenuAxe", &C::ChangeWeaponTypeToAxe, art::GearIcon(art::GearKind::Axe, 0)}}) {
     engine::Button& button =
         AddWeaponButton(world, panel, weapon.name, place++, sound, controller, weapon.change);
@@ -141,43 +147,58 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
 
 // The three weapon slots the next battle takes along, and the protective skill.
 void AddLoadout(engine::World& world, GameObject& panel, game::EquipOnPlayer& equip) {
-  const float width = 4 * kLoadoutStep + 16;
+  const float side = 2 * kLoadoutStep + 12;
   GameObject& board =
-      ui::AddBoard(world, panel, "MenuLoadout",
-                   Anchored({1, 0}, {-40 - width / 2, kRowY}, {width, kButton + 10}), kBadge)
+      ui::AddBoard(
+          world, panel, "MenuLoadout",
+          Anchored({1, 0}, {-kLoadoutInset - side / 2, kLoadoutInset + side / 2}, {side, side}),
+          kBadge)
           .gameObject();
+  // Two by two: the three slots, then the skill.
+  auto at = [](int place) {
+    return At({(place % 2 - 0.5f) * kLoadoutStep, (0.5f - place / 2) * kLoadoutStep},
+              {kLoadoutIcon, kLoadoutIcon});
+  };
   const auto empty = ui::FrameSprite(kEmptySlot);
   equip.empty_slot_img = empty;
   equip.icons_of_all_weapons = ArrowKindIcons();
   for (int slot = 0; slot < 3; ++slot) {
     std::string name = "MenuSlot_";
     name += std::to_string(slot);
-    const float x = (slot - 1.5f) * kLoadoutStep;
-    equip.weapons_slots_icons.emplace_back(
-        &ui::AddIcon(world, board, name, At({x, 0}, {kLoadoutIcon, kLoadoutIcon}), empty));
+    equip.weapons_slots_icons.emplace_back(&ui::AddIcon(world, board, name, at(slot), empty));
   }
-  equip.current_skill = &ui::AddIcon(
-      world, board, "MenuSkill", At({1.5f * kLoadoutStep, 0}, {kLoadoutIcon, kLoadoutIcon}), empty);
+  // No skill chosen shows the skills' own empty slot.
+  equip.current_skill = &ui::AddIcon(world, board, "MenuSkill", at(3), art::SkillIcon(-1));
 }
 
+template <class Look>
+std::vector<art::SpritePtr> Looks(int count, Look look) {
+  std::vector<art::SpritePtr> all;
+  for (int id = 0; id < count; ++id) all.push_back(look(id));
+  return all;
+}
+
+// The menu archer's renderers and every item's picture, by item number.
 void Dress(game::EquipOnPlayer& equip, const MenuPlayerArcher& archer) {
-  equip.player_head = archer.rig.head;
-  equip.player_bow_spr_rnd = archer.rig.bow->GetComponent<engine::SpriteRenderer>();
-  equip.bows = {art::Bow()};
-  auto sprite_of = [](GameObject* node, const char* child) {
-    engine::Transform* found = node->transform().Find(child);
+  auto sprite_of = [](GameObject* node, const char* child = nullptr) {
+    engine::Transform* found = child ? node->transform().Find(child) : &node->transform();
     return found ? found->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
   };
-  equip.player_spear_spr_rnd = archer.held.spear->GetComponent<engine::SpriteRenderer>();
+  equip.player_head = archer.rig.head;
+  equip.player_bow_spr_rnd = sprite_of(archer.rig.bow);
+  equip.bows = Looks(art::kBowCount, art::BowLook);
+  equip.player_spear_spr_rnd = sprite_of(archer.held.spear);
   equip.player_spears_blade_spr_rnd = sprite_of(archer.held.spear, "spear_blade");
-  equip.spears = {art::SpearShaft()};
-  equip.spears_blade = {art::SpearBlade()};
-  equip.player_shuriken_spr_rnd = archer.held.shuriken->GetComponent<engine::SpriteRenderer>();
-  equip.shuriken = {art::Shuriken()};
-  equip.player_axe_spr_rnd = archer.held.axe->GetComponent<engine::SpriteRenderer>();
+  equip.spears = Looks(art::kSpearCount, art::SpearShaftLook);
+  equip.spears_blade = Looks(art::kSpearCount, art::SpearBladeLook);
+  equip.player_shuriken_spr_rnd = sprite_of(archer.held.shuriken);
+  equip.shuriken = Looks(art::kShurikenCount, art::ShurikenLook);
+  equip.player_axe_spr_rnd = sprite_of(archer.held.axe);
   equip.player_axe_head_spr_rnd = sprite_of(archer.held.axe, "axe_head");
-  equip.axes = {art::AxeHandle()};
-  equip.axes_head = {art::AxeHead()};
+  equip.axes = Looks(art::kAxeCount, art::AxeHandleLook);
+  equip.axes_head = Looks(art::kAxeCount, art::AxeHeadLook);
+  equip.skill_sprites =
+      Looks(static_cast<int>(game::PlayerInventory::protective_skills.size()), art::SkillIcon);
   equip.player_aiming_spear_0 = archer.spear;
   equip.player_aiming_shuriken_0 = archer.shuriken;
 }

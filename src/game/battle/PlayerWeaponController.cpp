@@ -1,23 +1,15 @@
 #include "game/battle/PlayerWeaponController.hpp"
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
-#include "engine/input/input.hpp"
-#include "engine/scene/camera.hpp"
 #include "game/battle/FingerDrag.hpp"
 #include "game/battle/PlayerAimingBow.hpp"
+#include "game/battle/WeaponChangeEvents.hpp"
 #include "game/gear/PlayerWeapons.hpp"
-#include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "game/weapons/PlayerAimingShuriken.hpp"
 #include "game/weapons/PlayerAimingSpear.hpp"
 
 namespace game {
-namespace {
-constexpr float kReturnToRestSeconds = 0.1f;
-constexpr float kBowHeldRotation = -90.0f;
-}  // namespace
 
 void PlayerWeaponController::Awake() {
   Expose("CanChangeWeaponType", [this] { CanChangeWeaponType(); });
@@ -193,12 +185,7 @@ void PlayerWeaponController::CanChangeWeaponType() {
   }
 }
 
-void PlayerWeaponController::BowToSpear() {
-  if (spear) spear->SetActive(true);
-  if (bow) bow->SetActive(false);
-  if (arrow) arrow->SetActive(false);
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
-}
+void PlayerWeaponController::BowToSpear() { weapon_change::BowToSpear(*this); }
 
 void PlayerWeaponController::BowToShuriken() {
   if (Carries(weapons_type::shuriken)) {
@@ -213,34 +200,17 @@ void PlayerWeaponController::BowToShuriken() {
   if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
 }
 
-void PlayerWeaponController::ShowBowReady() {
-  if (player_aiming_bow) player_aiming_bow->ResetBowString();
-  if (bow) {
-    bow->SetActive(true);
-    bow->transform().SetLocalRotation(kBowHeldRotation);
-  }
-  if (arrow) arrow->SetActive(true);
-}
-
-void PlayerWeaponController::SpearToBow() {
-  if (spear) spear->SetActive(false);
-  ShowBowReady();
-}
+void PlayerWeaponController::SpearToBow() { weapon_change::SpearToBow(*this); }
 
 void PlayerWeaponController::ShurikenToBow() {
   if (Carries(weapons_type::shuriken) || Carries(weapons_type::axe)) {
     if (shuriken) shuriken->SetActive(false);
     if (axe) axe->SetActive(false);
   }
-  ShowBowReady();
+  weapon_change::ShowBowReady(*this);
 }
 
-void PlayerWeaponController::AnyWeaponToBowEnd() {
-  if (current_weapon_type != weapons_type::bow) return;
-  if (anim) anim->SetEnabled(false);
-  if (!isAiming && head) RotateBackToRest(*head, kReturnToRestSeconds);
-  if (body) RotateBackToRest(*body, kReturnToRestSeconds);
-}
+void PlayerWeaponController::AnyWeaponToBowEnd() { weapon_change::AnyWeaponToBowEnd(*this); }
 
 void PlayerWeaponController::KillPlayer() {
   if (anim) anim->SetEnabled(false);
@@ -258,11 +228,7 @@ void PlayerWeaponController::KillPlayer() {
   }
 }
 
-void PlayerWeaponController::PlayLaunchingArrowSound() {
-  if (!GlobalVariables::sound || launching_arrow_sound.empty()) return;
-  const int index = engine::Random::Range(0, static_cast<int>(launching_arrow_sound.size()));
-  world().System<engine::AudioSystem>().PlayOnce(launching_arrow_sound[index]);
-}
+void PlayerWeaponController::PlayLaunchingArrowSound() { weapon_change::PlayLaunchingArrowSound(*this); }
 
 void PlayerWeaponController::Freeze() {
   is_frozen = true;

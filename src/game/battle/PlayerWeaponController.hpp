@@ -74,7 +74,6 @@ class PlayerWeaponController : public engine::Component {
   void DragMoved();
   void DragEnded();
   bool Carries(weapons_type type) const;
-  void ShowBowReady();
   void RotateBackToRest(engine::GameObject& node, float seconds);
 };
 

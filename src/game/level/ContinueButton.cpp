@@ -4,6 +4,7 @@
 #include "game/enemies/EnemySpawner.hpp"
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/PlayerEquipment.hpp"
+#include "game/gear/PlayerSkills.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
@@ -64,6 +65,10 @@ void ContinueButton::RecreatePlayer() {
   if (enemy_spawner) enemy_spawner->ContinueSpawnAfterResurrectPlayer(*fresh);
   // The template has pointed the equipment at the new archer; it wears its gear and bonuses again.
   if (player_equipment) player_equipment->Init();
+  if (player_skills) {
+    player_skills->TakeShieldsOf(*fresh);
+    player_skills->Init();
+  }
   // The template has handed the new archer's controller and arrow effects to the selection.
   if (CurrentWeapon* weapon = CurrentWeapon::instance.get()) weapon->Test();
 }

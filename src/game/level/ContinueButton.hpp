@@ -11,6 +11,7 @@ namespace game {
 
 class EnemySpawner;
 class PlayerEquipment;
+class PlayerSkills;
 
 class ContinueButton : public engine::Component {
  public:
@@ -20,6 +21,7 @@ class ContinueButton : public engine::Component {
   engine::ObjectTemplate player_instace;
   engine::Ref<EnemySpawner> enemy_spawner;
   engine::Ref<PlayerEquipment> player_equipment;
+  engine::Ref<PlayerSkills> player_skills;
   engine::ObjectTemplate spawn_particles;
 
   void Awake() override;

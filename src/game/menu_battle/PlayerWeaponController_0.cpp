@@ -1,18 +1,14 @@
 #include "game/menu_battle/PlayerWeaponController_0.hpp"
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "game/battle/FingerDrag.hpp"
+#include "game/battle/WeaponChangeEvents.hpp"
 #include "game/menu_battle/PlayerAimingBow_0.hpp"
 #include "game/menu_battle/PlayerAimingShuriken_0.hpp"
 #include "game/menu_battle/PlayerAimingSpear_0.hpp"
-#include "game/state/GlobalVariables.hpp"
 
 namespace game {
 namespace {
-constexpr float kReturnToRestSeconds = 0.1f;
-constexpr float kBowHeldRotation = -90.0f;
 
 // The animation trigger of a change from `from` to `to`; null where none plays.
 const char* ChangeTrigger(PlayerWeaponController_0::weapons_type from,
@@ -183,18 +179,7 @@ void PlayerWeaponController_0::CanChangeWeaponType() {
 }
 
 void PlayerWeaponController_0::PlayLaunchingArrowSound() {
-  if (!GlobalVariables::sound || launching_arrow_sound.empty()) return;
-  const int index = engine::Random::Range(0, static_cast<int>(launching_arrow_sound.size()));
-  world().System<engine::AudioSystem>().PlayOnce(launching_arrow_sound[index]);
-}
-
-void PlayerWeaponController_0::ShowBowReady() {
-  if (player_aiming_bow) player_aiming_bow->ResetBowString();
-  if (bow) {
-    bow->SetActive(true);
-    bow->transform().SetLocalRotation(kBowHeldRotation);
-  }
-  if (arrow) arrow->SetActive(true);
+  weapon_change::PlayLaunchingArrowSound(*this);
 }
 
 // The axe or the shuriken, whichever the hand now holds.
@@ -205,28 +190,21 @@ void PlayerWeaponController_0::ShowThrownInHand() {
 }
 
 void PlayerWeaponController_0::SpearToBow() {
-  if (spear) spear->SetActive(false);
-  ShowBowReady();
+  weapon_change::SpearToBow(*this);
 }
 
 void PlayerWeaponController_0::ShurikenToBow() {
   if (shuriken) shuriken->SetActive(false);
   if (axe) axe->SetActive(false);
-  ShowBowReady();
+  weapon_change::ShowBowReady(*this);
 }
 
 void PlayerWeaponController_0::AnyWeaponToBowEnd() {
-  if (current_weapon_type != weapons_type::bow) return;
-  if (anim) anim->SetEnabled(false);
-  if (!isAiming && head) world().tweens().RotateZ(*head, 0, kReturnToRestSeconds);
-  if (body) world().tweens().RotateZ(*body, 0, kReturnToRestSeconds);
+  weapon_change::AnyWeaponToBowEnd(*this);
 }
 
 void PlayerWeaponController_0::BowToSpear() {
-  if (spear) spear->SetActive(true);
-  if (bow) bow->SetActive(false);
-  if (arrow) arrow->SetActive(false);
-  if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
+  weapon_change::BowToSpear(*this);
 }
 
 void PlayerWeaponController_0::BowToShuriken() {

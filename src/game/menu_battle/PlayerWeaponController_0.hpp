@@ -77,7 +77,6 @@ class PlayerWeaponController_0 : public engine::Component {
   void ChangeTo(weapons_type type);
   void RotateToBowState();
   void RotateFromBowToAnyWeaponState();
-  void ShowBowReady();
   void ShowThrownInHand();
 };
 

@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Sides, Replacement,
                            return testsupport::NameFromWords(info.param.what);
                          });
 
+class ArcherAlone : public MenuBattle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArcherAlone, KeepsShootingAndNeverWoundsItself) {
+  const bool left = GetParam();
+  OpenMenu();
+  game.world->Destroy(&Living(!left)->gameObject());  // gone without a death: no replacement
+  game.Seconds(40);
+  ASSERT_EQ(Archers(left).size(), 1u);
+  EXPECT_FALSE(Archers(left)[0]->isDead);
+  EXPECT_EQ(game::ME_Spawner::instance->kills_count, 0);
+  EXPECT_FALSE(game.world->FindObjectsOfType<game::ME_Arrow>().empty()) << "it still shoots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ArcherAlone, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "left" : "right");
+});
+
 struct HelmetCase {
   const char* what;
   int helmet;
@@ -295,6 +312,29 @@ TEST_F(MenuBattle, AButtonPressedDuringAChangeIsAppliedWhenTheChangeEnds) {
   EXPECT_EQ(Player().current_weapon_type, weapons_type::shuriken);
   EXPECT_TRUE(Player().shuriken->activeSelf());
   EXPECT_FALSE(Player().spear->activeSelf());
+}
+
+TEST_F(MenuBattle, AThrowCutOffByAWeaponChangeLeavesTheSpearThrowable) {
+  OpenMenu();
+  game.Tap("MenuSpear");
+  game.Seconds(1);
+  constexpr Vec2 kField{-4, 3};
+  // Released, and the bow taken up before the throw's release frame.
+  game.input->PushFingerDown(0, Screen(kField));
+  game.Frames(1);
+  game.input->PushFingerMove(0, Screen(kField + Vec2{-6, 0.6f}));
+  game.Frames(1);
+  game.input->PushFingerUp(0, Screen(kField + Vec2{-6, 0.6f}));
+  game.Frames(1);
+  game.Tap("MenuBow");
+  game.Seconds(1);
+  ASSERT_EQ(Player().player_aiming_spear->spearInstance.get(), nullptr)
+      << "the cut-off throw never left";
+  game.Tap("MenuSpear");
+  game.Seconds(1);
+  Drag(kField, {-6, 0.6f});
+  game.Seconds(0.5f);
+  EXPECT_NE(Player().player_aiming_spear->spearInstance.get(), nullptr);
 }
 
 TEST_F(MenuBattle, TouchesOnTheMenusButtonsDoNotAimTheArcher) {
