@@ -2,8 +2,10 @@
 
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
+#include "content/duel_report.hpp"
 #include "content/level_report.hpp"
 #include "content/scenes/consent_scene.hpp"
+#include "content/scenes/duel_scene.hpp"
 #include "content/scenes/init_scene.hpp"
 #include "content/weapons_report.hpp"
 #include "content/scenes/level1_scene.hpp"
@@ -59,6 +61,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.scenes().Register("InitScene", BuildInitScene);
   world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });
   world.scenes().Register("Tutorial", BuildTutorial);
+  world.scenes().Register("TwoPlayers", BuildTwoPlayers);
 }
 
 std::vector<ReportSection> ReportSections() {
@@ -66,7 +69,8 @@ std::vector<ReportSection> ReportSections() {
           {"battle", BattleReport},
           {"level", LevelReport},
           {"explosions", ExplosionsReport},
-          {"weapons", WeaponsReport}};
+          {"weapons", WeaponsReport},
+          {"duel", DuelReport}};
 }
 
 }  // namespace content

@@ -56,9 +56,13 @@ void AddSoundEffects(engine::World& world) {
 }
 }  // namespace
 
-void AddFightServices(engine::World& world) {
+void AddEffectServices(engine::World& world) {
   AddEffects(world);
   AddSoundEffects(world);
+}
+
+void AddFightServices(engine::World& world) {
+  AddEffectServices(world);
   AddAimTips(world);
 }
 

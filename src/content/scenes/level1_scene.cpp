@@ -2,7 +2,6 @@
 
 #include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
-#include "content/scenes/battlefield.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/effect_templates.hpp"
@@ -27,10 +26,7 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services) {
 }  // namespace
 
 void BuildLevel1(engine::World& world, int already_spawned) {
-  AddBattlefield(world);
-  AddBackgroundMusic(world);
-  AddInventoryLoader(world);
-  AddShellServices(world);
+  AddFightScene(world);
   auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
   BattleServices services = AddBattleServices(world);
   controller.Canvas = services.canvas;

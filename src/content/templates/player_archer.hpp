@@ -12,6 +12,9 @@ namespace content {
 struct PlayerArcherSetup {
   std::vector<engine::ObjectTemplate> bullets;
   std::vector<engine::ObjectTemplate> power_bullets;
+  // 1 or 2: a duel player, with the duel's controller and bow and no second weapons; player 2
+  // is the mirror image, facing left. 0: the battle's archer.
+  int duel_player = 0;
 };
 
 engine::GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& setup);

@@ -1,0 +1,165 @@
+// What each duel player carries: a private copy of the saved arrow stocks on their own panel,
+// and the spawn shield that takes a few projectiles.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/duel_fixture.hpp"
+#include "engine/physics/circle_collider2d.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/storage/player_prefs.hpp"
+#include "engine/ui/text.hpp"
+#include "game/duel/CurrentWeapon_TwoPlayers.hpp"
+#include "game/gear/LinkingScriptForWeapons.hpp"
+#include "game/gear/PlayerInventory.hpp"
+#include "game/gear/PlayerWeapons.hpp"
+#include "game/gear/SwitchWeapon.hpp"
+
+namespace dueltest {
+namespace {
+using engine::PlayerPrefs;
+using engine::Vec2;
+
+class DuelGear : public DuelTest {
+ protected:
+  game::CurrentWeapon_TwoPlayers& panel(int number) { return *game::LinkingScriptForWeapons::Inst->PanelOf(number); }
+  std::string Label(int number, int slot) { return panel(number).player_weapons->arrows_count_text[slot]->text; }
+  void Press(int number, int slot) {
+    const std::string name = "P" + std::to_string(number) + "_WeaponSlot_" + std::to_string(slot);
+    world.Find(name)->GetComponent<game::SwitchWeapon>()->ChangehWeapon();
+    Frames(1);
+  }
+  void Shoot(int number) {
+    auto& shooter = controller(number);
+    const float out = number == 1 ? -1.0f : 1.0f;
+    shooter.TouchStart();
+    shooter.TouchMove({out * 5, 0}, {out * 8, -1});
+    shooter.TouchEnd();
+    Frames(1);
+  }
+};
+
+TEST_F(DuelGear, EachPlayerSpendsOwnCopyOfTheStocksAndTheSaveStaysAsItWas) {
+  PlayerPrefs::SetInt("weapon_slots_1", 3);
+  PlayerPrefs::SetInt("weapon_count_3", 5);
+  OpenDuel();
+  ASSERT_EQ(Label(1, 1), "5");
+  ASSERT_EQ(Label(2, 1), "5");
+  Press(1, 1);
+  Shoot(1);
+  Shoot(1);
+  EXPECT_EQ(Label(1, 1), "3");
+  EXPECT_EQ(Label(2, 1), "5");
+  EXPECT_EQ(panel(1).current_weapon_id, 3);
+  EXPECT_EQ(panel(2).current_weapon_id, 0);
+
+  // The panel outlives its player: the respawned one shoots from the same stock.
+  Kill(1);
+  Seconds(2.1f);
+  Shoot(1);
+  EXPECT_EQ(Label(1, 1), "2");
+
+  game::PauseGame::instance->ExitTwoPlayer();
+  Frames(2);
+  EXPECT_EQ(PlayerPrefs::GetInt("weapon_count_3"), 5);
+  EXPECT_EQ(game::PlayerInventory::weapon_counts[3], 5);
+}
+
+TEST_F(DuelGear, ASlotPressWhileThePlayerIsDeadIsIgnored) {
+  PlayerPrefs::SetInt("weapon_slots_1", 3);
+  PlayerPrefs::SetInt("weapon_count_3", 5);
+  OpenDuel();
+  Kill(1);
+  Frames(1);
+  Press(1, 1);
+  EXPECT_EQ(panel(1).current_weapon_id, 0);
+}
+
+// A projectile as the duel's arrows are: a body tagged "e_arrow" whose collider sits on a child.
+engine::GameObject& Projectile(engine::World& world, Vec2 at, Vec2 velocity) {
+  engine::GameObject& root = world.CreateObject("probe");
+  root.tag = "e_arrow";
+  root.layer = engine::Layers::NameToLayer("arrow");
+  root.transform().SetPosition({at.x, at.y, 0});
+  auto& body = root.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  body.SetVelocity(velocity);
+  engine::GameObject& blade = world.CreateObject("blade", &root.transform());
+  blade.tag = "Arrow";
+  blade.layer = root.layer;
+  blade.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
+  return root;
+}
+
+struct ShieldCase {
+  const char* name;
+  int hits;
+  bool reflecting;
+  bool first_shot;
+  float wait;  // before the projectiles come
+  bool active_after;
+  int hp_after;
+  int projectiles_left;
+};
+void PrintTo(const ShieldCase& c, std::ostream* os) { *os << c.name; }
+
+class SpawnShield : public DuelGear, public ::testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(SpawnShield, TakesItsHitsAndLasts) {
+  const ShieldCase& c = GetParam();
+  OpenDuel();
+  Kill(1);
+  Seconds(2.1f);
+  game::EnergyShield_TwoPlayers& shield = *controller(1).energy_shield;
+  ASSERT_TRUE(shield.is_active);
+  shield.is_reflects_arrows = c.reflecting;
+  if (c.first_shot) Shoot(1);
+  Seconds(c.wait);
+  const Vec2 centre = shield.transform().position().xy();
+  std::vector<engine::Ref<engine::GameObject>> projectiles;
+  for (int i = 0; i < c.hits; ++i) {
+    projectiles.emplace_back(&Projectile(world, centre + Vec2{1.5f, 0}, {-5, 0}));
+    Frames(3);
+  }
+  EXPECT_EQ(shield.is_active, c.active_after);
+  EXPECT_EQ(shield.current_hp, c.hp_after);
+  int left = 0;
+  for (const auto& p : projectiles) {
+    if (!p) continue;
+    ++left;
+    // Turned back through the body it flies with, at 90 to 110 % of its speed.
+    const float vx = p->GetComponent<engine::Rigidbody2D>()->velocity().x;
+    EXPECT_GE(vx, 4.5f);
+    EXPECT_LE(vx, 5.5f);
+  }
+  EXPECT_EQ(left, c.projectiles_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpawnShield,
+    ::testing::Values(ShieldCase{"OneHitLeavesItUp", 1, false, false, 0, true, 1, 0},
+                      ShieldCase{"TheSecondHitTakesItDown", 2, false, false, 0, false, 0, 0},
+                      ShieldCase{"AHitWhileItShrinksIsDestroyedAndCostsNothing", 3, false, false, 0, false, 0, 0},
+                      ShieldCase{"AReflectingShieldSendsTheProjectileBack", 1, true, false, 0, true, 1, 1},
+                      ShieldCase{"TheFirstShotLowersIt", 0, false, true, 0, false, 2, 0},
+                      ShieldCase{"ItsLifetimeEndsIt", 0, false, false, 3.1f, false, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DuelGear, ALoweredShieldLetsProjectilesThroughOnceShrunk) {
+  OpenDuel();
+  Kill(1);
+  Seconds(2.1f);
+  game::EnergyShield_TwoPlayers& shield = *controller(1).energy_shield;
+  Shoot(1);
+  Seconds(0.5f);
+  EXPECT_FALSE(shield.shield_coll->enabled());
+  const Vec2 centre = shield.transform().position().xy();
+  engine::Ref<engine::GameObject> probe = &Projectile(world, centre + Vec2{1.5f, 0}, {-5, 0});
+  Frames(3);
+  EXPECT_TRUE(probe);
+}
+
+}  // namespace
+}  // namespace dueltest
