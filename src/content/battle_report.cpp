@@ -1,6 +1,7 @@
 #include "content/battle_report.hpp"
 
 #include "content/enemy_waves_report.hpp"
+#include "content/equipment_report.hpp"
 
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/enemies/FireballController.hpp"
@@ -88,6 +89,7 @@ nlohmann::json BattleReport(engine::World& world) {
   battle["projectiles_stuck"] = projectiles.stuck;
   battle["projectiles"] = projectiles.list;
   AddEnemyWavesReport(world, battle);
+  AddEquipmentReport(world, battle);
   return battle;
 }
 

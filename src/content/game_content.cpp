@@ -14,6 +14,7 @@
 #include "content/startup_settings.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/floating_text_templates.hpp"
+#include "content/templates/helmet_templates.hpp"
 #include "content/templates/weapon_templates.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/scene/render_system.hpp"
@@ -53,6 +54,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   SetUpCollisionLayers();
   RegisterEffectResources(world.resources());
   RegisterWeaponResources(world.resources());
+  RegisterHelmetResources(world.resources());
   RegisterFloatingTextTemplates(world.resources());
   game::FloatingTextController::Initialize(world);
   LoadStartupSettings();

@@ -1,5 +1,6 @@
 #include "content/art/character_art.hpp"
 
+#include "content/art/gear_art.hpp"
 #include "content/art/palette.hpp"
 
 namespace content::art {
@@ -67,15 +68,7 @@ SpritePtr BowForearm(const Outfit&) {
   return s;
 }
 
-SpritePtr Bow() {
-  auto s = std::make_shared<VectorSprite>();
-  const std::vector<engine::Vec2> limb = {{-0.4f, 1.38f}, {-0.05f, 1.15f}, {0.18f, 0.7f}, {0.26f, 0.0f},
-                                          {0.18f, -0.7f}, {-0.05f, -1.15f}, {-0.4f, -1.38f}};
-  s->AddStroke(limb, 0.18f, p::kWoodDark)
-      .AddStroke(limb, 0.1f, p::kWood)
-      .AddCapsule({0.24f, 0.22f}, {0.24f, -0.22f}, 0.09f, p::kBelt);
-  return s;
-}
+SpritePtr Bow() { return BowLook(0); }
 
 SpritePtr Arrow() {
   auto s = std::make_shared<VectorSprite>();

@@ -14,9 +14,6 @@ SpritePtr Shuriken();     // a four-pointed star of radius 0.5
 SpritePtr AxeHandle();    // from the butt (-0.95, 0) to (0.8, 0), where the head sits
 SpritePtr AxeHead();      // the head above the handle's end, its edge from (1.08, 0.62) to (0.62, 0.9)
 
-SpritePtr SpearIcon();
-SpritePtr ShurikenIcon();
-SpritePtr AxeIcon();
 // The slot picture of an arrow kind, 0 (ordinary) to 6: each kind its own head.
 SpritePtr ArrowKindIcon(int kind);
 SpritePtr BowIcon();

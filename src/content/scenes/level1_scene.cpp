@@ -1,5 +1,6 @@
 #include "content/scenes/level1_scene.hpp"
 
+#include "content/scenes/battle_equipment.hpp"
 #include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/shell_objects.hpp"
@@ -13,13 +14,14 @@
 
 namespace content {
 namespace {
-// The complete player: the archer, its link to the battle's weapon slots, and its health. The
-// continue builds a fresh one from the same template.
-engine::ObjectTemplate PlayerTemplate(const BattleServices& services) {
-  return [services](engine::World& world) -> engine::GameObject& {
+// The complete player: the archer, its link to the battle's weapon slots, its health, and its
+// link to the equipment that dresses it. The continue builds a fresh one from the same template.
+engine::ObjectTemplate PlayerTemplate(const BattleServices& services, engine::Ref<game::PlayerEquipment> equipment) {
+  return [services, equipment](engine::World& world) -> engine::GameObject& {
     engine::GameObject& player = BuildPlayerArcher(world, {ArrowTemplates(), PowerArrowTemplates()});
     LinkPlayer(services, player);
     AddPlayerHealth(player);
+    if (equipment) LinkEquipment(*equipment, player);
     return player;
   };
 }
@@ -32,7 +34,8 @@ void BuildLevel1(engine::World& world, int already_spawned) {
   controller.Canvas = services.canvas;
   game::ContinueButton& proceed = AddBattleInterface(world, services, controller);
 
-  const engine::ObjectTemplate player_template = PlayerTemplate(services);
+  game::PlayerEquipment& equipment = AddPlayerEquipment(world);
+  const engine::ObjectTemplate player_template = PlayerTemplate(services, &equipment);
   engine::GameObject& player = player_template(world);
   controller.player = &player;
   AddEnemyWaves(world, already_spawned);
@@ -41,6 +44,7 @@ void BuildLevel1(engine::World& world, int already_spawned) {
   proceed.player_instace = player_template;
   proceed.enemy_spawner = world.FindObjectOfType<game::EnemySpawner>();
   proceed.spawn_particles = RespawnTemplate();
+  proceed.player_equipment = &equipment;
 }
 
 }  // namespace content

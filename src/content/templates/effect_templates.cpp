@@ -79,8 +79,9 @@ std::vector<engine::ObjectTemplate> HeadshotBannerTemplates() {
   return banners;
 }
 
-engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id) {
-  const Color color = PowerShotOf(bow_id).glow;
+engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id) { return ArmedGlowTemplate(PowerShotOf(bow_id).glow); }
+
+engine::ObjectTemplate ArmedGlowTemplate(Color color) {
   return [color](engine::World& w) -> GameObject& {
     ParticleSettings s;
     s.looping = true;

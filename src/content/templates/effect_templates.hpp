@@ -3,6 +3,7 @@
 // object templates, and their registration under the resource paths the game loads.
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
@@ -20,6 +21,8 @@ engine::ObjectTemplate ShieldGlowTemplate(bool reflecting);
 std::vector<engine::ObjectTemplate> HeadshotBannerTemplates();
 // The glow on the bow while a power arrow is armed, one colour per bow.
 engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id);
+// The same glow in any colour, for the power spears.
+engine::ObjectTemplate ArmedGlowTemplate(engine::Color color);
 
 // Registers the power-arrow glows under "Prefabs/PowerArrowEffects/BowEffects/PAAE_<n>".
 void RegisterEffectResources(engine::Resources& resources);

@@ -1,7 +1,7 @@
 #include "content/templates/enemy_parts.hpp"
 
 #include "content/art/enemy_art.hpp"
-#include "content/templates/effect_templates.hpp"
+#include "content/templates/helmet_templates.hpp"
 #include "content/tuning/enemy_tuning.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
@@ -59,17 +59,8 @@ game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, GameObject& root, game::E
 
 void AddEnemyHelmet(RigBuilder& rig, GameObject& head, int level, game::E_dead& dead) {
   GameObject& hat = rig.Node("helmet", head, kHelmetOnHead);
-  hat.tag = "helmet";
-  hat.layer = engine::Layers::NameToLayer("EnemyPieces");
-  rig.Sprite(hat, art::Helmet(level), 5);
-  rig.KinematicPart(hat);
-  auto& shell = hat.AddComponent<engine::CircleCollider2D>();
-  shell.SetRadius(0.72f);
-  shell.SetOffset({0, 0.2f});
-  auto& helmet = hat.AddComponent<game::HelmetController>();
-  helmet.helmet_hp = level == 1 ? tuning::kHelmetHits : level == 2 ? tuning::kHelmet2Hits : tuning::kHelmet3Hits;
-  helmet.sparks = SparksTemplate();
-  dead.helmet = &helmet;
+  const int hits = level == 1 ? tuning::kHelmetHits : level == 2 ? tuning::kHelmet2Hits : tuning::kHelmet3Hits;
+  dead.helmet = &MakeHelmet(rig.world(), hat, {art::Helmet(level), hits, 0, {0, 0.2f}, 0.72f, "EnemyPieces"});
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@ namespace content {
 class RigBuilder {
  public:
   explicit RigBuilder(engine::World& world) : world_(world) {}
+  engine::World& world() const { return world_; }
 
   engine::GameObject& Node(const std::string& name, engine::GameObject& parent, engine::Vec3 local);
   engine::SpriteRenderer& Sprite(engine::GameObject& node, art::SpritePtr sprite, int order);

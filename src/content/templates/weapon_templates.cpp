@@ -1,6 +1,13 @@
 #include "content/templates/weapon_templates.hpp"
 
+#include <array>
+#include <string>
+#include <utility>
+
+#include "content/art/gear_art.hpp"
 #include "content/art/weapon_art.hpp"
+#include "content/templates/blast_templates.hpp"
+#include "content/templates/effect_templates.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "content/tuning/weapon_tuning.hpp"
 #include "engine/core/world.hpp"
@@ -10,12 +17,14 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 #include "game/battle/ArrowControllerD.hpp"
+#include "game/gear/Numbered.hpp"
 #include "game/weapons/AxeController.hpp"
 #include "game/weapons/ShurikenController.hpp"
 
 namespace content {
 namespace {
 using engine::GameObject;
+using game::Numbered;
 using engine::Vec2;
 
 constexpr int kShaftOrder = 2, kHeadOrder = 3, kBloodOrder = 4;
@@ -32,6 +41,12 @@ constexpr float kStarRadius = 0.42f;
 // The axe's cutting edge, just outside the drawn edge so that the probe crosses what the edge
 // meets; and the trigger round its head, a little larger than the solid head that bounces.
 constexpr Vec2 kEdgeStart{1.16f, 0.63f}, kEdgeEnd{0.6f, 0.99f};
+// As the art draws a double axe's lower bit.
+constexpr float kLowerBitX = 0.6f, kLowerBitScale = 0.8f;
+
+constexpr int kExplosive = 4;
+// The power spears glow as the power bows whose blasts they carry.
+constexpr int kFireBow = 1, kIceBow = 2;
 
 GameObject& Projectile(engine::World& world, const char* name, const char* layer) {
   GameObject& root = world.CreateObject(name);
@@ -49,6 +64,12 @@ GameObject& Child(engine::World& world, GameObject& parent, const char* name, Ve
   return node;
 }
 
+// Tuning lists are by item number; an id outside its list plays as item 0.
+template <typename T, std::size_t N>
+const T& Stat(const std::array<T, N>& list, int id) {
+  return id >= 0 && id < static_cast<int>(N) ? list[static_cast<std::size_t>(id)] : list[0];
+}
+
 engine::SpriteRenderer& Sprite(GameObject& node, art::SpritePtr sprite, int order) {
   auto& renderer = node.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = std::move(sprite);
@@ -56,15 +77,15 @@ engine::SpriteRenderer& Sprite(GameObject& node, art::SpritePtr sprite, int orde
   return renderer;
 }
 
-GameObject& BuildSpear(engine::World& world) {
-  GameObject& root = Projectile(world, "spear", "arrow");
+GameObject& BuildSpear(engine::World& world, const std::string& name, int id) {
+  GameObject& root = Projectile(world, name.c_str(), "arrow");
   auto& trigger = root.AddComponent<engine::BoxCollider2D>();
   trigger.SetSize(kSpearTriggerSize);
   trigger.SetOffset(kSpearTriggerOffset);
   trigger.SetTrigger(true);
-  Sprite(root, art::SpearShaft(), kShaftOrder);
+  Sprite(root, art::SpearShaftLook(id), kShaftOrder);
   GameObject& blade = Child(world, root, "blade", {kSpearBladeX, 0});
-  auto& blade_sprite = Sprite(blade, art::SpearBlade(), kHeadOrder);
+  auto& blade_sprite = Sprite(blade, art::SpearBladeLook(id), kHeadOrder);
   GameObject& point = Child(world, root, "point", {kSpearTipX, 0});
   GameObject& blood = Child(world, root, "blood", {kSpearBladeX, 0});
   Sprite(blood, art::SpearBlood(), kBloodOrder);
@@ -76,11 +97,11 @@ GameObject& BuildSpear(engine::World& world) {
   spear.point = &point;
   spear.blade_spr_rnd = &blade_sprite;
   spear.blood = &blood;
-  spear.damage = tuning::kSpearDamage;
+  spear.damage = Stat(tuning::kSpearDamage, id);
   return root;
 }
 
-GameObject& BuildShuriken(engine::World& world) {
+GameObject& BuildShuriken(engine::World& world, int id) {
   // On the default layer, unlike arrows, so that it meets other projectiles and ricochets.
   GameObject& root = Projectile(world, "shuriken", "Default");
   std::vector<Vec2> outline;
@@ -89,43 +110,85 @@ GameObject& BuildShuriken(engine::World& world) {
   collider.SetPoints(outline);
   collider.SetTrigger(true);
   auto& star = root.AddComponent<game::ShurikenController>();
-  star.spr_rnd = &Sprite(root, art::Shuriken(), kHeadOrder);
-  star.damage = tuning::kShurikenDamage;
+  star.spr_rnd = &Sprite(root, art::ShurikenLook(id), kHeadOrder);
+  const tuning::ShurikenStats& stats = Stat(tuning::kShurikens, id);
+  star.damage = stats.damage;
+  star.damage_type = stats.damage_type;
+  star.is_heavy_shuriken = stats.heavy;
+  if (stats.damage_type == kExplosive) star.explosion = BlastTemplate(BlastKind::plain);
   return root;
 }
 
-GameObject& BuildAxe(engine::World& world) {
+// The second bit of a double axe hangs below the handle, a smaller mirror of the first.
+Vec2 LowerBit(Vec2 q) { return {kLowerBitX + (q.x - kLowerBitX) * kLowerBitScale, -q.y * kLowerBitScale}; }
+
+engine::PolygonCollider2D& EdgeTrigger(engine::World& world, GameObject& root, const char* name, bool lower) {
+  std::vector<Vec2> edge = {{0.35f, 0}, {0.85f, 0}, {0.95f, 0.25f}, {1.22f, 0.62f}, {1.02f, 0.92f}, {0.6f, 1.04f},
+                            {0.3f, 0.86f}, {0.42f, 0.4f}};
+  if (lower) {
+    for (Vec2& q : edge) q = LowerBit(q);
+  }
+  auto& strike = Child(world, root, name, {0, 0}).AddComponent<engine::PolygonCollider2D>();
+  strike.SetPoints(edge);
+  strike.SetTrigger(true);
+  return strike;
+}
+
+GameObject& BuildAxe(engine::World& world, int id) {
   GameObject& root = Projectile(world, "axe", "arrow");
   auto& hilt = root.AddComponent<engine::PolygonCollider2D>();
   hilt.SetPoints({{-0.95f, -0.07f}, {0.8f, -0.07f}, {0.8f, 0.07f}, {-0.95f, 0.07f}});
-  Sprite(root, art::AxeHandle(), kShaftOrder);
+  Sprite(root, art::AxeHandleLook(id), kShaftOrder);
 
   GameObject& blade = Child(world, root, "blade", {0, 0});
   auto& head = blade.AddComponent<engine::PolygonCollider2D>();
   head.SetPoints({{0.42f, 0.05f}, {0.78f, 0.05f}, {0.86f, 0.3f}, {1.08f, 0.62f}, {0.95f, 0.8f}, {0.62f, 0.9f},
                   {0.4f, 0.78f}, {0.5f, 0.42f}});
-  auto& head_sprite = Sprite(blade, art::AxeHead(), kHeadOrder);
-  GameObject& edge = Child(world, root, "edge", {0, 0});
-  auto& strike = edge.AddComponent<engine::PolygonCollider2D>();
-  strike.SetPoints({{0.35f, 0}, {0.85f, 0}, {0.95f, 0.25f}, {1.22f, 0.62f}, {1.02f, 0.92f}, {0.6f, 1.04f},
-                    {0.3f, 0.86f}, {0.42f, 0.4f}});
-  strike.SetTrigger(true);
+  auto& head_sprite = Sprite(blade, art::AxeHeadLook(id), kHeadOrder);
+  EdgeTrigger(world, root, "edge", false);
 
   auto& axe = root.AddComponent<game::AxeController>();
-  axe.damage = tuning::kAxeDamage;
+  const tuning::AxeStats& stats = Stat(tuning::kAxes, id);
+  axe.damage = stats.damage;
+  axe.is_breaks_helmet = stats.breaks_helmet;
   axe.hilt_polygon_collider = &hilt;
   axe.blade_polygon_collider = &head;
   axe.blade = &blade;
   axe.blade_spr_rnd = &head_sprite;
   axe.point_start = &Child(world, root, "point_start", kEdgeStart);
   axe.point_end = &Child(world, root, "point_end", kEdgeEnd);
+  if (stats.two_blades) {
+    EdgeTrigger(world, root, "edge_2", true);
+    axe.use_two_blades = true;
+    axe.point_start_2 = &Child(world, root, "point_start_2", LowerBit(kEdgeStart));
+    axe.point_end_2 = &Child(world, root, "point_end_2", LowerBit(kEdgeEnd));
+  }
   return root;
 }
+
 }  // namespace
 
-engine::ObjectTemplate SpearTemplate() { return BuildSpear; }
-engine::ObjectTemplate ShurikenTemplate() { return BuildShuriken; }
-engine::ObjectTemplate AxeTemplate() { return BuildAxe; }
+engine::ObjectTemplate SpearTemplate(int id) {
+  return [id](engine::World& w) -> GameObject& { return BuildSpear(w, "spear", id); };
+}
+
+engine::ObjectTemplate PowerSpearTemplate(int id) {
+  return [id](engine::World& w) -> GameObject& {
+    GameObject& root = BuildSpear(w, "p_spear", id);
+    auto& spear = *root.GetComponent<game::ArrowControllerD>();
+    spear.damage_type = kExplosive;
+    spear.explosion = BlastTemplate(id == tuning::kIceSpear ? BlastKind::ice : BlastKind::fire);
+    return root;
+  };
+}
+
+engine::ObjectTemplate ShurikenTemplate(int id) {
+  return [id](engine::World& w) -> GameObject& { return BuildShuriken(w, id); };
+}
+
+engine::ObjectTemplate AxeTemplate(int id) {
+  return [id](engine::World& w) -> GameObject& { return BuildAxe(w, id); };
+}
 
 std::vector<std::shared_ptr<const engine::VectorSprite>> ArrowKindIcons() {
   std::vector<std::shared_ptr<const engine::VectorSprite>> icons;
@@ -134,12 +197,24 @@ std::vector<std::shared_ptr<const engine::VectorSprite>> ArrowKindIcons() {
 }
 
 void RegisterWeaponResources(engine::Resources& resources) {
-  resources.RegisterTemplate("Prefabs/Spears/spear_0", SpearTemplate());
-  resources.RegisterTemplate("Prefabs/Shurikens/shuriken_0", ShurikenTemplate());
-  resources.RegisterTemplate("Prefabs/Axes/axe_0", AxeTemplate());
-  resources.Register<engine::VectorSprite>("Prefabs/Spears/Icons/spear_0", art::SpearIcon());
-  resources.Register<engine::VectorSprite>("Prefabs/Shurikens/Icons/shuriken_0", art::ShurikenIcon());
-  resources.Register<engine::VectorSprite>("Prefabs/Axes/Icons/axe_0", art::AxeIcon());
+  using art::GearKind;
+  for (int id = 0; id < art::kSpearCount; ++id) resources.RegisterTemplate(Numbered("Prefabs/Spears/spear_", id), SpearTemplate(id));
+  for (int id = 0; id < art::kShurikenCount; ++id) {
+    resources.RegisterTemplate(Numbered("Prefabs/Shurikens/shuriken_", id), ShurikenTemplate(id));
+  }
+  for (int id = 0; id < art::kAxeCount; ++id) resources.RegisterTemplate(Numbered("Prefabs/Axes/axe_", id), AxeTemplate(id));
+  for (int id : {tuning::kFireSpear, tuning::kIceSpear}) {
+    resources.RegisterTemplate(Numbered("Prefabs/Spears/PowerSpears/p_spear_", id), PowerSpearTemplate(id));
+    const engine::Color glow = PowerShotOf(id == tuning::kIceSpear ? kIceBow : kFireBow).glow;
+    resources.RegisterTemplate(Numbered("Prefabs/Spears/Effects/PAAE_", id), ArmedGlowTemplate(glow));
+  }
+  for (auto [kind, path] : {std::pair{GearKind::Spear, "Prefabs/Spears/Icons/spear_"},
+                            std::pair{GearKind::Shuriken, "Prefabs/Shurikens/Icons/shuriken_"},
+                            std::pair{GearKind::Axe, "Prefabs/Axes/Icons/axe_"}}) {
+    for (int id = 0; id < art::GearCount(kind); ++id) {
+      resources.Register<engine::VectorSprite>(Numbered(path, id), art::GearIcon(kind, id));
+    }
+  }
 }
 
 }  // namespace content

@@ -2,7 +2,9 @@
 // The thrown second weapons and their slot icons, registered under the resource paths the
 // battle loads them from, followed by the item number: "Prefabs/Spears/spear_",
 // "Prefabs/Shurikens/shuriken_", "Prefabs/Axes/axe_" and the "Icons/" paths beside them.
-// Item 0 of each kind is here; the other items come with the shop.
+// Each item has its own look and its own tuning; an id outside its list builds item 0.
+// Spears 10 and 11 also have their power spears under "Prefabs/Spears/PowerSpears/p_spear_"
+// and the glow of the armed throw under "Prefabs/Spears/Effects/PAAE_".
 #include <memory>
 #include <vector>
 
@@ -11,9 +13,10 @@
 
 namespace content {
 
-engine::ObjectTemplate SpearTemplate();
-engine::ObjectTemplate ShurikenTemplate();
-engine::ObjectTemplate AxeTemplate();
+engine::ObjectTemplate SpearTemplate(int id = 0);
+engine::ObjectTemplate PowerSpearTemplate(int id);
+engine::ObjectTemplate ShurikenTemplate(int id = 0);
+engine::ObjectTemplate AxeTemplate(int id = 0);
 
 // The slot pictures of the arrow kinds, indexed by kind (0 the ordinary arrow).
 std::vector<std::shared_ptr<const engine::VectorSprite>> ArrowKindIcons();

@@ -28,7 +28,10 @@ constexpr float kHeadshotBannerDx = -3.0f, kHeadshotBannerDy = 1.0f;
 void PlayerHPD::Awake() { p_dead = gameObject().GetComponent<P_Dead>(); }
 
 void PlayerHPD::OnEnable() {
-  HelmetController::OnHit.Add(this, [this](float bullet_velocity_x) { DoHeal(bullet_velocity_x); });
+  // Only a hit on this archer's own healing helmet heals it, not one on another's.
+  HelmetController::OnHit.Add(this, [this](float bullet_velocity_x) {
+    if (helmet && HelmetController::Announcing() == helmet.get()) DoHeal(bullet_velocity_x);
+  });
   BonusHP::OnHit.Add(this, [this] { DoHeal(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "game/gear/PlayerEquipment.hpp"
 
 namespace game {
 namespace {
@@ -14,15 +15,21 @@ void HelmetController::TakeHit(engine::Vec2 point, float bullet_velocity_x) {
   if (isDead) return;
   helmet_hp -= 1;
   if (helmet_hp <= 0) KillHelmet();
-  if (helmet_type == kHealingHelmet && OnHit.HasSubscribers()) OnHit.Raise(bullet_velocity_x);
+  if (helmet_type == kHealingHelmet && OnHit.HasSubscribers()) {
+    announcing_ = this;
+    OnHit.Raise(bullet_velocity_x);
+    announcing_ = nullptr;
+  }
 }
 
-// The wearer's bonuses that go with the helmet are dropped by the equipment when it lands.
 void HelmetController::KillHelmet() {
   if (isDead) return;
   isDead = true;
   transform().SetParent(nullptr);
   if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::BodyType::kDynamic);
+  // The battle archer's bonuses go with the helmet it was dressed in.
+  PlayerEquipment* equipment = PlayerEquipment::instance.get();
+  if (is_on_player && equipment && equipment->Dressed(*this)) equipment->RemoveHelmet();
 }
 
 void HelmetController::ReleseHelmet() {

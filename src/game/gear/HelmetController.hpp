@@ -22,6 +22,13 @@ class HelmetController : public engine::Component {
   void TakeHit(engine::Vec2 point, float bullet_velocity_x);
   void KillHelmet();
   void ReleseHelmet();
+
+  // The helmet whose hit OnHit is announcing, while it does: the event is global, and only
+  // the wearer of that helmet may answer it.
+  static const HelmetController* Announcing() { return announcing_; }
+
+ private:
+  static inline const HelmetController* announcing_ = nullptr;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "game/enemies/EnemySpawner.hpp"
 #include "game/gear/CurrentWeapon.hpp"
+#include "game/gear/PlayerEquipment.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
@@ -61,6 +62,8 @@ void ContinueButton::RecreatePlayer() {
   player = fresh;
   if (level) level->player = fresh;
   if (enemy_spawner) enemy_spawner->ContinueSpawnAfterResurrectPlayer(*fresh);
+  // The template has pointed the equipment at the new archer; it wears its gear and bonuses again.
+  if (player_equipment) player_equipment->Init();
   // The template has handed the new archer's controller and arrow effects to the selection.
   if (CurrentWeapon* weapon = CurrentWeapon::instance.get()) weapon->Test();
 }

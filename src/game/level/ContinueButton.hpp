@@ -10,6 +10,7 @@
 namespace game {
 
 class EnemySpawner;
+class PlayerEquipment;
 
 class ContinueButton : public engine::Component {
  public:
@@ -18,6 +19,7 @@ class ContinueButton : public engine::Component {
   engine::Ref<engine::GameObject> player;
   engine::ObjectTemplate player_instace;
   engine::Ref<EnemySpawner> enemy_spawner;
+  engine::Ref<PlayerEquipment> player_equipment;
   engine::ObjectTemplate spawn_particles;
 
   void Awake() override;

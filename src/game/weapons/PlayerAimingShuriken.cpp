@@ -12,7 +12,7 @@
 #include "game/battle/AimTips.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/ReleaseHeldPiece.hpp"
-#include "game/gear/Numbered.hpp"
+#include "game/gear/GearItem.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/weapons/ShurikenController.hpp"
@@ -65,12 +65,12 @@ void PlayerAimingShuriken::Init() {
   // The chosen shuriken and axe, unless the equipment has already handed them over.
   const engine::Resources& resources = world().resources();
   if (!shuriken_bullet) {
-    if (const auto* chosen = resources.FindTemplate(Numbered("Prefabs/Shurikens/shuriken_", PlayerInventory::current_shuriken_id))) {
+    if (const auto* chosen = GearTemplate(resources, "Prefabs/Shurikens/shuriken_", PlayerInventory::current_shuriken_id)) {
       shuriken_bullet = *chosen;
     }
   }
   if (!axe_bullet) {
-    if (const auto* chosen = resources.FindTemplate(Numbered("Prefabs/Axes/axe_", PlayerInventory::current_axe_id))) {
+    if (const auto* chosen = GearTemplate(resources, "Prefabs/Axes/axe_", PlayerInventory::current_axe_id)) {
       axe_bullet = *chosen;
     }
   }

@@ -8,6 +8,7 @@
 #include "game/battle/ArrowControllerD.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/ReleaseHeldPiece.hpp"
+#include "game/gear/GearItem.hpp"
 #include "game/gear/Numbered.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -44,7 +45,7 @@ void PlayerAimingSpear::Init() {
   // The chosen spear, unless the equipment has already handed it over.
   if (!spear_bullet) {
     const engine::ObjectTemplate* chosen =
-        world().resources().FindTemplate(Numbered("Prefabs/Spears/spear_", PlayerInventory::current_spear_id));
+        GearTemplate(world().resources(), "Prefabs/Spears/spear_", PlayerInventory::current_spear_id);
     if (chosen) spear_bullet = *chosen;
   }
   RestartHold();

@@ -151,12 +151,31 @@ TEST(PlayerHeal, AHitOnAHealingHelmetHealsTheWoundedPlayer) {
   auto& helmet = hat.AddComponent<HelmetController>();
   helmet.helmet_type = 1;
   helmet.helmet_hp = 1;
+  helmet.is_on_player = true;
+  p.hp->helmet = &helmet;
   p.body->TakeHit(*battle.enemy_blade, 0, 0, 4);
   helmet.TakeHit({0, 0}, -20);  // the last hit still heals
   EXPECT_TRUE(helmet.isDead);
   EXPECT_FLOAT_EQ(p.hp->hp, 10);
   helmet.TakeHit({0, 0}, -20);  // knocked off: no more news
   EXPECT_EQ(battle.panel->EarnedCoins(), 0);
+}
+
+// The heal news is global: a healing helmet on someone else's head must not heal the player.
+TEST(PlayerHeal, AHitOnAHealingHelmetTheyDoNotWearHealsNobody) {
+  Battle battle;
+  Player p = battle.AddPlayer(10);
+  engine::GameObject& own_hat = battle.world.CreateObject("own_helmet");
+  auto& own = own_hat.AddComponent<HelmetController>();
+  own.is_on_player = true;
+  p.hp->helmet = &own;
+  auto& other = battle.world.CreateObject("enemy_helmet").AddComponent<HelmetController>();
+  other.helmet_type = 1;
+  other.helmet_hp = 3;
+  p.body->TakeHit(*battle.enemy_blade, 0, 0, 4);
+  other.TakeHit({0, 0}, 20);
+  EXPECT_FLOAT_EQ(p.hp->hp, 6);
+  EXPECT_EQ(other.helmet_hp, 2);
 }
 
 TEST(PlayerHealth, DeadPlayersTakeNoMoreDamageOrHealing) {
