@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/duel_art.hpp"
+#include "content/scenes/battle_equipment.hpp"
 #include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
 #include "content/scenes/shell_objects.hpp"
@@ -119,7 +120,8 @@ GameObject& PlacePlayer(engine::World& world, int player_number) {
 
 void BuildTwoPlayers(engine::World& world) {
   AddFightScene(world);
-  AddEffectServices(world);
+  AddEffectServices(world, /*duel=*/true);
+  AddEquipmentSprites(world);
 
   auto& pause = world.CreateObject("PauseGame").AddComponent<game::PauseGame>();
   GameObject& canvas = world.CreateObject("Canvas");

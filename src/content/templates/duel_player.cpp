@@ -2,6 +2,7 @@
 
 #include "content/art/duel_art.hpp"
 #include "content/art/mage_art.hpp"
+#include "content/scenes/battle_equipment.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/enemy_parts.hpp"
@@ -15,6 +16,7 @@
 #include "game/battle/P_Dead.hpp"
 #include "game/battle/PlayerHPD.hpp"
 #include "game/duel/EnergyShield_TwoPlayers.hpp"
+#include "game/duel/PlayerEquipment_TwoPlayers.hpp"
 #include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 #include "game/level/BonusHeart.hpp"
 
@@ -72,6 +74,8 @@ engine::ObjectTemplate DuelPlayerTemplate(int player_number) {
     controller->energy_shield = &AddSpawnShield(rig, player, player_number);
     // The plank a respawned archer stands on in mid-air; gone 2 s after a death, so the body falls.
     player.GetComponent<game::P_Dead>()->platform = &AddPlatform(rig, player);
+    // Dressed by its own equipment from the scene's catalogue of gear pictures.
+    LinkEquipment(player.AddComponent<game::PlayerEquipment_TwoPlayers>(), player);
     return player;
   };
 }

@@ -54,6 +54,13 @@ void P_Dead::DestroyAfterTime() {
   if (OnPlayerDead.HasSubscribers()) OnPlayerDead.Raise(number);
   if (platform) world().Destroy(platform.get(), kPlatformLifetime);
   world().Destroy(&transform().root()->gameObject(), kBodyLifetime);
+  // The bow and the nocked arrow drop loose from the body; they go with it, or every death of a
+  // duel would leave its bow on the field.
+  if (duel) {
+    for (const auto& piece : {duel->bow, duel->arrow}) {
+      if (piece) world().Destroy(piece.get(), kBodyLifetime);
+    }
+  }
   // Now, not with the body: by then the respawned archer holds the panel.
   if (const LinkingScriptForWeapons* link = LinkingScriptForWeapons::Inst.get()) {
     if (CurrentWeapon_TwoPlayers* panel = link->PanelOf(number)) panel->Reset_Weapon_1_anim();

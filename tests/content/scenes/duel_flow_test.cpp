@@ -158,6 +158,23 @@ TEST_F(DuelTest, ARespawnComesOnTheOwnColumnShieldedAndTakesTheFingers) {
   EXPECT_EQ(world.FindObjectOfType<game::Multi_Touch_System_K>()->Player_2.get(), &controller(2));
 }
 
+TEST_F(DuelTest, ADeadPlayersBodyAndTheBowItDroppedAreGoneFourSecondsLater) {
+  OpenDuel();
+  const engine::Ref<engine::GameObject> body = &player(1);
+  const engine::Ref<engine::GameObject> bow = controller(1).bow;
+  const engine::Ref<engine::GameObject> platform = health(1).p_dead->platform;
+  Kill(1);
+  Seconds(1);
+  ASSERT_TRUE(bow);
+  EXPECT_FALSE(bow->transform().IsChildOf(body->transform()));  // dropped
+  Seconds(1.2f);
+  EXPECT_FALSE(platform);
+  EXPECT_TRUE(body);
+  Seconds(2);
+  EXPECT_FALSE(body);
+  EXPECT_FALSE(bow);
+}
+
 struct ExitCase {
   const char* name;
   void (game::PauseGame::*button)();

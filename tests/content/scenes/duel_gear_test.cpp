@@ -9,9 +9,14 @@
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/sprite_renderer.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/text.hpp"
 #include "game/duel/CurrentWeapon_TwoPlayers.hpp"
+#include "game/battle/Effects.hpp"
+#include "game/duel/PoisonedShell_Two_Players.hpp"
+#include "game/gear/EquipmentSprites.hpp"
+#include "game/gear/HelmetController.hpp"
 #include "game/gear/LinkingScriptForWeapons.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/PlayerWeapons.hpp"
@@ -76,6 +81,42 @@ TEST_F(DuelGear, ASlotPressWhileThePlayerIsDeadIsIgnored) {
   Press(1, 1);
   EXPECT_EQ(panel(1).current_weapon_id, 0);
 }
+
+struct DressCase {
+  const char* name;
+  int helmet, bow;
+};
+void PrintTo(const DressCase& c, std::ostream* os) { *os << c.name; }
+
+class DuelDressing : public DuelGear, public ::testing::WithParamInterface<DressCase> {};
+
+TEST_P(DuelDressing, BothPlayersWearTheSavedGearWithoutItsBonuses) {
+  const DressCase& c = GetParam();
+  PlayerPrefs::SetInt("current_helmet_id", c.helmet);
+  PlayerPrefs::SetInt("helmet_" + std::to_string(c.helmet), 1);
+  PlayerPrefs::SetInt("current_bow_id", c.bow);
+  PlayerPrefs::SetInt("bow_" + std::to_string(c.bow), 1);
+  OpenDuel();
+  const auto& bows = game::EquipmentSprites::instance->bows;
+  ASSERT_GT(bows.size(), static_cast<size_t>(c.bow));
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    // Each player its own helmet on its own head.
+    game::HelmetController* helmet = health(number).helmet.get();
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_TRUE(helmet->is_on_player);
+    EXPECT_TRUE(helmet->transform().IsChildOf(controller(number).head->transform()));
+    EXPECT_EQ(controller(number).bow->GetComponent<engine::SpriteRenderer>()->sprite, bows[c.bow]);
+    EXPECT_FLOAT_EQ(health(number).max_hp, health(1).max_hp);
+  }
+  EXPECT_NE(health(1).helmet.get(), health(2).helmet.get());
+  // A sturdy helmet's extra health is the battle's; the duel's players stay even.
+  EXPECT_FLOAT_EQ(health(1).hp, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gear, DuelDressing,
+                         ::testing::Values(DressCase{"AHelmetAndAPowerBow", 5, 3}, DressCase{"ASturdyHelmet", 10, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A projectile as the duel's arrows are: a body tagged "e_arrow" whose collider sits on a child.
 engine::GameObject& Projectile(engine::World& world, Vec2 at, Vec2 velocity) {
@@ -159,6 +200,17 @@ TEST_F(DuelGear, ALoweredShieldLetsProjectilesThroughOnceShrunk) {
   engine::Ref<engine::GameObject> probe = &Projectile(world, centre + Vec2{1.5f, 0}, {-5, 0});
   Frames(3);
   EXPECT_TRUE(probe);
+}
+
+TEST_F(DuelGear, APoisonShellThatTouchesAPlayerPoisonsThatPlayerAndVanishes) {
+  OpenDuel();
+  // The burst's shells start 2.5 above it and to either side: in the right player's body.
+  const engine::Vec3 body = health(2).body_trs->transform().position();
+  world.Instantiate(game::Effects::instance->poison_bullets, body - engine::Vec3{0, 2.5f, 0}, 0);
+  Frames(3);
+  EXPECT_EQ(health(2).current_state, game::PlayerHPD::states::poisoned);
+  EXPECT_LT(world.FindObjectsOfType<game::PoisonedShell_Two_Players>().size(), 3u);
+  EXPECT_EQ(health(1).current_state, game::PlayerHPD::states::normal);
 }
 
 }  // namespace
