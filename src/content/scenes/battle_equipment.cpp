@@ -24,6 +24,14 @@ constexpr engine::Vec3 kSnowTop{0, 17, 0};
 constexpr engine::Vec2 kSnowWidth{64, 1};
 constexpr int kSnowOrder = 20;
 
+engine::SpriteRenderer* RendererOf(const engine::Ref<GameObject>& node, const char* child = nullptr) {
+  if (!node) return nullptr;
+  if (!child) return node->GetComponent<engine::SpriteRenderer>();
+  engine::Transform* part = node->transform().Find(child);
+  return part ? part->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
 GameObject& AddSnowfall(engine::World& world) {
   engine::ParticleSettings s;
   s.looping = true;
@@ -44,14 +52,6 @@ GameObject& AddSnowfall(engine::World& world) {
   flakes.SetActive(false);
   return flakes;
 }
-
-engine::SpriteRenderer* RendererOf(const engine::Ref<GameObject>& node, const char* child = nullptr) {
-  if (!node) return nullptr;
-  if (!child) return node->GetComponent<engine::SpriteRenderer>();
-  engine::Transform* part = node->transform().Find(child);
-  return part ? part->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-}  // namespace
 
 game::PlayerEquipment& AddPlayerEquipment(engine::World& world) {
   GameObject& root = world.CreateObject("PlayerEquipment");

@@ -12,6 +12,8 @@ namespace content {
 game::PlayerEquipment& AddPlayerEquipment(engine::World& world);
 // Points the equipment at a freshly built archer's head, held weapons, health and aiming.
 void LinkEquipment(game::PlayerEquipment& equipment, engine::GameObject& player);
+// The winter hat's snowfall over the whole field, hidden until a Snow shows it.
+engine::GameObject& AddSnowfall(engine::World& world);
 // For the duel scene to place.
 game::EquipmentSprites& AddEquipmentSprites(engine::World& world);
 

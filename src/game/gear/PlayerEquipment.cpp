@@ -42,16 +42,17 @@ void PlayerEquipment::Awake() {
 }
 
 void PlayerEquipment::LoadHelmet() {
-  if (PlayerInventory::current_helmet_id == kBareHead) return;
-  if (const engine::ObjectTemplate* helmet =
-          GearTemplate(world().resources(), "Prefabs/Helmets/Helmet_", PlayerInventory::current_helmet_id)) {
+  loaded_helmet_ = PlayerInventory::current_helmet_id;
+  player_helmet = nullptr;
+  if (loaded_helmet_ == kBareHead) return;
+  if (const engine::ObjectTemplate* helmet = GearTemplate(world().resources(), "Prefabs/Helmets/Helmet_", loaded_helmet_)) {
     player_helmet = *helmet;
   }
 }
 
 void PlayerEquipment::Init() {
   // A battle opened straight away reads the saved gear on its first frame, after this woke.
-  if (!player_helmet) LoadHelmet();
+  if (loaded_helmet_ != PlayerInventory::current_helmet_id) LoadHelmet();
   if (PlayerInventory::current_helmet_id != kBareHead) PutHatOnHead();
   SpawnBow();
   SpawnSpear();

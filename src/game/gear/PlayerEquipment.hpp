@@ -72,6 +72,7 @@ class PlayerEquipment : public engine::Component {
 
   engine::Ref<HelmetController> helmet_;
   int bow_ = 0;
+  int loaded_helmet_ = 0;
 };
 
 }  // namespace game
