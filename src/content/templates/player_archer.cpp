@@ -14,6 +14,8 @@
 #include "game/battle/PlayerAlignment.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/duel/PlayerAimingBow_TwoPlayer.hpp"
+#include "game/duel/PlayerAimingShuriken_TwoPLayers.hpp"
+#include "game/duel/PlayerAimingSpear_TwoPlayers.hpp"
 #include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 #include "game/weapons/PlayerAimingShuriken.hpp"
 #include "game/weapons/PlayerAimingSpear.hpp"
@@ -118,11 +120,13 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
     auto& duel_controller = static_cast<game::PlayerWeaponController_TwoPlayers&>(controller);
     duel_controller.player_number = setup.duel_player;
     duel_controller.arrow_effects = NockedArrowEffectsOf(root);
-    return root;
   }
 
-  auto& spear = root.AddComponent<game::PlayerAimingSpear>();
-  auto& shuriken = root.AddComponent<game::PlayerAimingShuriken>();
+  game::PlayerAimingSpear& spear = duel ? root.AddComponent<game::PlayerAimingSpear_TwoPlayers>()
+                                        : root.AddComponent<game::PlayerAimingSpear>();
+  game::PlayerAimingShuriken& shuriken = duel ? root.AddComponent<game::PlayerAimingShuriken_TwoPLayers>()
+                                              : root.AddComponent<game::PlayerAimingShuriken>();
+  spear.mirrored = shuriken.mirrored = mirrored;
   LinkThrower(spear, r, controller, animator);
   spear.arrow = held.spear_point;
   spear.spear = held.spear;
@@ -134,7 +138,7 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   shuriken.axe = held.axe;
   shuriken.axe_aiming_start_point = held.axe_point;
 
-  root.AddComponent<game::PlayerAlignment>();
+  if (!duel) root.AddComponent<game::PlayerAlignment>();
   return root;
 }
 

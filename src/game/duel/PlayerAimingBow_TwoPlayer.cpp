@@ -1,15 +1,11 @@
 #include "game/duel/PlayerAimingBow_TwoPlayer.hpp"
 
-#include "engine/core/tweens.hpp"
 #include "engine/core/world.hpp"
 #include "game/duel/CurrentWeapon_TwoPlayers.hpp"
+#include "game/duel/DuelProjectile.hpp"
 #include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 
 namespace game {
-namespace {
-constexpr const char* kHarmfulTag = "e_arrow";
-}  // namespace
-
 PlayerWeaponController_TwoPlayers* PlayerAimingBow_TwoPlayer::Controller() const {
   return dynamic_cast<PlayerWeaponController_TwoPlayers*>(player_weapon_controller.get());
 }
@@ -36,11 +32,8 @@ void PlayerAimingBow_TwoPlayer::Launched(const std::vector<engine::GameObject*>&
     if (!shot) continue;
     // The arrow leaves along its push; a mirrored archer's nocked arrow does not point there.
     if (mirrored) shot->transform().SetRotation(engine::math::AngleDeg(directionVector));
-    // Each arrow carries its own timer: a quick second shot leaves the first one's alone, and
-    // an arrow gone by then is simply not there to retag.
-    world().tweens().DelayedCall(*shot, kRetagDelay, [shot] { shot->tag = kHarmfulTag; });
+    DuelShotLeaves(*shot, player_weapon_controller.get());
   }
-  if (PlayerWeaponController_TwoPlayers* controller = Controller()) controller->DeactivateEnergyShield();
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@ class PlayerWeaponController_TwoPlayers;
 
 class PlayerAimingBow_TwoPlayer : public PlayerAimingBow {
  public:
-  static constexpr float kRetagDelay = 0.16f;
-
   // The extra arrows of the last multi-arrow shot.
   std::array<engine::Ref<engine::GameObject>, 4> bulletInstances;
 

@@ -11,8 +11,8 @@ class PlayerWeapons_TwoPlayers : public PlayerWeapons {
  public:
   engine::Ref<CurrentWeapon_TwoPlayers> current_weapon;
 
-  // The throws know no mirrored thrower yet: the right player's would leave backwards.
-  bool TakesSecondWeapon() const override { return false; }
+  // The axe strikes enemies only: in a duel it would hurt nobody, so it stays at home.
+  bool TakesSecondWeapon() const override;
 
  protected:
   CurrentWeapon* Selection() const override;

@@ -21,7 +21,8 @@ inline constexpr float kHeadBand = 25.0f, kHeadBeyondBand = 20.0f;
 // Takes a new drag; false when it has not changed since the last one.
 template <class Aiming>
 bool Pull(Aiming& a, engine::Vec2 pos1, engine::Vec2 pos2) {
-  const engine::Vec2 v = pos1 - pos2;
+  // The duel's right player pulls the other way round (its rig is mirrored).
+  const engine::Vec2 v = a.mirrored ? pos2 - pos1 : pos1 - pos2;
   if (v == a.previous_fingerVector) return false;
   a.previous_fingerVector = v;
   a.fingerVector = v.Normalized();
@@ -35,11 +36,13 @@ bool Pull(Aiming& a, engine::Vec2 pos1, engine::Vec2 pos2) {
 // Turns the thrower towards the aim and sets the throw's direction.
 template <class Aiming>
 void Pose(Aiming& a) {
-  a.angle = std::clamp(engine::math::AngleDeg(a.fingerVector), kMinAngle, kMaxAngle);
+  const float raw = engine::math::AngleDeg(a.fingerVector);
+  a.angle = std::clamp(a.mirrored ? -raw : raw, kMinAngle, kMaxAngle);
   const float head = a.angle > kHeadBand ? kHeadBeyondBand : a.angle < -kHeadBand ? -kHeadBeyondBand : a.angle;
   if (a.head) a.head->transform().SetLocalRotation(head);
   if (a.body) a.body->transform().SetRotation(a.angle);
   a.directionVector = engine::Vec2::FromAngle(a.angle);
+  if (a.mirrored) a.directionVector.x = -a.directionVector.x;
 }
 
 }  // namespace game::throw_aiming

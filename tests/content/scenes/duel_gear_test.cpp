@@ -21,6 +21,7 @@
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/PlayerWeapons.hpp"
 #include "game/gear/SwitchWeapon.hpp"
+#include "game/weapons/ShurikenController.hpp"
 
 namespace dueltest {
 namespace {
@@ -211,6 +212,55 @@ TEST_F(DuelGear, APoisonShellThatTouchesAPlayerPoisonsThatPlayerAndVanishes) {
   EXPECT_EQ(health(2).current_state, game::PlayerHPD::states::poisoned);
   EXPECT_LT(world.FindObjectsOfType<game::PoisonedShell_Two_Players>().size(), 3u);
   EXPECT_EQ(health(1).current_state, game::PlayerHPD::states::normal);
+}
+
+struct ThrowCase {
+  const char* name;
+  int second_weapon;  // as saved: 1 spear, 2 shuriken
+};
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
+
+class DuelThrow : public DuelGear, public ::testing::WithParamInterface<ThrowCase> {
+ protected:
+  engine::GameObject* Thrown() {
+    if (GetParam().second_weapon == 1) return Arrows().empty() ? nullptr : &Arrows().front()->gameObject();
+    auto shurikens = world.FindObjectsOfType<game::ShurikenController>();
+    return shurikens.empty() ? nullptr : &shurikens.front()->gameObject();
+  }
+};
+
+TEST_P(DuelThrow, TheRightPlayersThrowLeavesLeftwardsAndTurnsHarmful) {
+  PlayerPrefs::SetInt("player_second_weapon", GetParam().second_weapon);
+  OpenDuel();
+  Press(2, 0);
+  Seconds(0.7f);  // the change to the second weapon
+  ASSERT_NE(controller(2).current_weapon_type, game::PlayerWeaponController::weapons_type::bow);
+  Shoot(2);
+  engine::GameObject* thrown = nullptr;
+  for (int frame = 0; frame < 60 && !thrown; ++frame) {
+    Frames(1);
+    thrown = Thrown();
+  }
+  ASSERT_NE(thrown, nullptr);
+  const engine::Ref<engine::GameObject> projectile = thrown;
+  EXPECT_EQ(projectile->tag, "Arrow");
+  Frames(2);
+  ASSERT_TRUE(projectile);
+  EXPECT_LT(projectile->GetComponent<engine::Rigidbody2D>()->velocity().x, -1.0f);
+  Seconds(0.2f);
+  ASSERT_TRUE(projectile);
+  EXPECT_EQ(projectile->tag, "e_arrow");
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondWeapons, DuelThrow,
+                         ::testing::Values(ThrowCase{"TheSpear", 1}, ThrowCase{"TheShuriken", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DuelGear, TheAxeStaysAtHomeAsItWouldStrikeNobody) {
+  PlayerPrefs::SetInt("player_second_weapon", 3);
+  OpenDuel();
+  EXPECT_FALSE(panel(1).player_weapons->CarriesSecondWeapon());
+  EXPECT_FALSE(panel(1).player_weapons->weapon_slots[0]->activeSelf());
 }
 
 }  // namespace
