@@ -256,6 +256,22 @@ INSTANTIATE_TEST_SUITE_P(SecondWeapons, DuelThrow,
                          ::testing::Values(ThrowCase{"TheSpear", 1}, ThrowCase{"TheShuriken", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DuelGear, DyingWithTheSpearInHandShowsTheBowSlotAtOnceAndTheNextLifeStartsWithTheBow) {
+  PlayerPrefs::SetInt("player_second_weapon", 1);
+  OpenDuel();
+  Press(1, 0);
+  Seconds(0.7f);
+  engine::Animator& slot_zero = *panel(1).weapon_1_anim;
+  ASSERT_EQ(slot_zero.currentState(), "second_weapon");
+  Kill(1);
+  Frames(2);
+  // At the death, not when the body goes 4 s later and the next archer already holds the panel.
+  EXPECT_EQ(slot_zero.currentState(), "first_weapon");
+  Seconds(2.1f);
+  EXPECT_EQ(controller(1).current_weapon_type, game::PlayerWeaponController::weapons_type::bow);
+  EXPECT_EQ(panel(1).player_weapon_controller.get(), &controller(1));
+}
+
 TEST_F(DuelGear, TheAxeStaysAtHomeAsItWouldStrikeNobody) {
   PlayerPrefs::SetInt("player_second_weapon", 3);
   OpenDuel();
