@@ -2,9 +2,11 @@
 
 #include "content/audio/game_sounds.hpp"
 #include "content/battle_report.hpp"
+#include "content/duel_report.hpp"
 #include "content/level_report.hpp"
 #include "content/menu_battle_report.hpp"
 #include "content/scenes/consent_scene.hpp"
+#include "content/scenes/duel_scene.hpp"
 #include "content/scenes/init_scene.hpp"
 #include "content/weapons_report.hpp"
 #include "content/scenes/level1_scene.hpp"
@@ -62,6 +64,7 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.scenes().Register("InitScene", BuildInitScene);
   world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });
   world.scenes().Register("Tutorial", BuildTutorial);
+  world.scenes().Register("TwoPlayers", BuildTwoPlayers);
 }
 
 std::vector<ReportSection> ReportSections() {
@@ -70,7 +73,8 @@ std::vector<ReportSection> ReportSections() {
           {"level", LevelReport},
           {"explosions", ExplosionsReport},
           {"weapons", WeaponsReport},
-          {"menu_battle", MenuBattleReport}};
+          {"menu_battle", MenuBattleReport},
+          {"duel", DuelReport}};
 }
 
 }  // namespace content

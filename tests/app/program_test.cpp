@@ -435,3 +435,82 @@ TEST_F(Program, AHeadlessRunNeverFetchesTheSwitchDocument) {
 }
 
 }  // namespace
+
+// The duel as two players play it, fingers 0 and 1 on the two halves of the screen: the left one
+// takes slot 1's poison arrows and aims at the head, the right one into the ground (the script
+// was fitted to seed 7, as the right player comes back at random heights).
+class DuelProgram : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    for (const char* run : {"data", "baseline"}) {
+      fs::create_directories(dir_ / run);
+      auto save = engine::PrefsStore::Open((dir_ / run / "prefs.db").string());
+      save->SetInts({{"weapon_slots_1", 3}, {"weapon_count_3", 5}});
+    }
+  }
+  testsupport::ProgramResult RunDuel(int frames, const std::string& script, const char* data = "data") {
+    return RunProgram({"--headless", "--scene", "TwoPlayers", "--frames", std::to_string(frames), "--seed", "7",
+                       "--input", script, "--data-dir", (dir_ / data).string(), "--report", (dir_ / "r.json").string()});
+  }
+  std::string Script() const { return std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/duel_two_fingers.json"; }
+};
+
+TEST_F(DuelProgram, BothPlayersShotsFlyInOneFrameEachFromItsOwnSide) {
+  const auto r = RunDuel(45, Script());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto projectiles = ReadReport()["battle"]["projectiles"];
+  ASSERT_EQ(projectiles.size(), 2u) << projectiles.dump();
+  std::vector<std::string> kinds;
+  for (const auto& p : projectiles) {
+    EXPECT_FALSE(p["stuck"].get<bool>());
+    EXPECT_EQ(p["tag"], "e_arrow");
+    kinds.push_back(p["kind"]);
+  }
+  EXPECT_LT(projectiles[0]["x"].get<float>() * projectiles[1]["x"].get<float>(), 0);
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<std::string>{"arrow_0", "arrow_3"}));
+}
+
+TEST_F(DuelProgram, TheDuelEndsWithTheWinnerAndLeavesTheSaveAsItWas) {
+  const auto r = RunDuel(1000, Script());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& duel = report["duel"];
+  EXPECT_EQ(duel["result"], "Player 1 wins!");
+  const auto& left = duel["players"][0];
+  const auto& right = duel["players"][1];
+  EXPECT_EQ(right["hearts"], 0);
+  EXPECT_EQ(right["deaths"], 3);
+  EXPECT_FALSE(right["alive"].get<bool>());
+  // Never hit, and one of its arrows took a bonus heart on the way.
+  EXPECT_EQ(left["deaths"], 0);
+  EXPECT_EQ(left["hearts"], 4);
+  EXPECT_TRUE(left["alive"].get<bool>());
+  const auto& panels = report["ui"]["panels"];
+  EXPECT_NE(std::find(panels.begin(), panels.end(), "game_over"), panels.end()) << panels.dump();
+  std::vector<std::string> buttons;
+  for (const auto& b : report["ui"]["buttons"]) buttons.push_back(b["name"]);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"DuelRestart", "DuelMenu"}));
+
+  // The same save opened for a moment and not played holds the same keys and values.
+  std::ofstream(dir_ / "none.json") << "[]";
+  const auto idle = RunDuel(2, (dir_ / "none.json").string(), "baseline");
+  ASSERT_EQ(idle.status, 0) << idle.output;
+  EXPECT_EQ(report["prefs"], ReadReport()["prefs"]);
+  EXPECT_EQ(report["prefs"]["weapon_count_3"], 5);
+}
+
+TEST_F(DuelProgram, ThePauseMenuRestartsTheDuelAndLeavesForTheMenu) {
+  std::ofstream(dir_ / "pause.json")
+      // Each way out shows an interstitial first, closed here.
+      << R"([{"frame": 5, "tap": "Pause"}, {"frame": 10, "tap": "PauseRestart"}, {"frame": 12, "tap": "AdvertClose", "within": 120},
+             {"frame": 20, "tap": "Pause"}, {"frame": 25, "tap": "PauseMenu"}])";
+  const auto r = RunDuel(200, (dir_ / "pause.json").string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  std::vector<std::string> scenes;
+  for (const auto& entry : report["scene_history"]) scenes.push_back(entry["scene"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"TwoPlayers", "TwoPlayers", "level0"}));
+  EXPECT_EQ(report["time_scale"], 1.0);
+}

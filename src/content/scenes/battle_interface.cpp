@@ -56,14 +56,8 @@ Hud AddHud(engine::World& world, game::ScoreController& score, game::PauseGame& 
   score.best_score_text = &ui::AddLabel(world, best, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}), "", 40,
                                         engine::TextAnchor::kMiddleCenter, kGold);
 
-  GameObject& pause_group = ui::AddElement(world, canvas, "PausePanel", At({0, 1}, {100, -90}, {130, 130}));
-  engine::Button& button = ui::AddButton(world, pause_group, "Pause", ui::Fill(), "", [] {
-    if (game::PauseGame* p = game::PauseGame::instance.get()) p->Pause();
-  }, {.face = kBoardDark});
-  ui::AddIcon(world, button.gameObject(), "PauseIcon", Centre({0, 0}, {70, 70}), ui::PauseSprite());
-  pause.pause_button = &button.gameObject();
+  hud.pause_group = &AddPauseButton(world, canvas, pause);
   pause.score_text = &score_group;
-  hud.pause_group = &pause_group;
   return hud;
 }
 
@@ -77,38 +71,53 @@ void AddCoinCounter(engine::World& world, GameObject& controls, const BattleServ
   panel.mask_limit = tuning::kCoinMaskLimit;
 }
 
-void AddPauseMenu(engine::World& world, game::PauseGame& pause) {
+}  // namespace
+
+std::function<void()> WithPause(void (game::PauseGame::*operation)()) {
+  return [operation] {
+    if (game::PauseGame* p = game::PauseGame::instance.get()) (p->*operation)();
+  };
+}
+
+GameObject& AddPauseButton(engine::World& world, GameObject& canvas, game::PauseGame& pause) {
+  GameObject& pause_group = ui::AddElement(world, canvas, "PausePanel", At({0, 1}, {100, -90}, {130, 130}));
+  engine::Button& button = ui::AddButton(world, pause_group, "Pause", ui::Fill(), "", [] {
+    if (game::PauseGame* p = game::PauseGame::instance.get()) p->Pause();
+  }, {.face = kBoardDark});
+  ui::AddIcon(world, button.gameObject(), "PauseIcon", Centre({0, 0}, {70, 70}), ui::PauseSprite());
+  pause.pause_button = &button.gameObject();
+  return pause_group;
+}
+
+void AddPauseMenu(engine::World& world, game::PauseGame& pause, const PauseMenuExits& exits) {
   GameObject& canvas = ui::AddCanvas(world, "PauseCanvas", kPauseOrder);
   pause.Shading = &Hidden(ui::AddRect(world, canvas, "Shading", ui::Fill(), kShade).gameObject());
   GameObject& panel = Hidden(ui::AddPanel(world, canvas, "pause_panel", Centre({0, 0}, {760, 880}), kBoard).gameObject());
   pause.pause_panel = &panel;
   ui::AddLabel(world, panel, "PauseTitle", At({0.5f, 1}, {0, -100}, {600, 110}), "Paused", 88);
 
-  const auto with_pause = [](void (game::PauseGame::*operation)()) {
-    return [operation] {
-      if (game::PauseGame* p = game::PauseGame::instance.get()) (p->*operation)();
-    };
-  };
   engine::Button& sound = ui::AddButton(world, panel, "Sound", At({0.5f, 1}, {-220, -270}, {180, 150}), "",
-                                        with_pause(&game::PauseGame::Sound), {.face = kBlue});
+                                        WithPause(&game::PauseGame::Sound), {.face = kBlue});
   pause.sound_img = &ui::AddIcon(world, sound.gameObject(), "sound_img", Centre({0, 0}, {100, 100}), ui::SpeakerSprite(true));
   pause.sound_on = ui::SpeakerSprite(true);
   pause.sound_off = ui::SpeakerSprite(false);
   engine::Button& music = ui::AddButton(world, panel, "Music", At({0.5f, 1}, {0, -270}, {180, 150}), "",
-                                        with_pause(&game::PauseGame::Music), {.face = kBlue});
+                                        WithPause(&game::PauseGame::Music), {.face = kBlue});
   pause.music_img = &ui::AddIcon(world, music.gameObject(), "music_img", Centre({0, 0}, {100, 100}), ui::NoteSprite(true));
   pause.music_on = ui::NoteSprite(true);
   pause.music_off = ui::NoteSprite(false);
   engine::Button& background = ui::AddButton(world, panel, "ChangeBackground", At({0.5f, 1}, {220, -270}, {180, 150}), "",
-                                             with_pause(&game::PauseGame::ChangeBackGround), {.face = kBlue});
+                                             WithPause(&game::PauseGame::ChangeBackGround), {.face = kBlue});
   pause.background_text = &ui::AddLabel(world, background.gameObject(), "background_text", ui::Fill(), "", 40);
 
-  ui::AddButton(world, panel, "Resume", Centre({0, -40}, {520, 120}), "Resume", with_pause(&game::PauseGame::Pause));
-  ui::AddButton(world, panel, "PauseRestart", Centre({0, -180}, {520, 110}), "Restart",
-                with_pause(&game::PauseGame::Reload), {.face = kBlue, .font_size = 44});
-  ui::AddButton(world, panel, "PauseMenu", Centre({0, -310}, {520, 110}), "Main menu",
-                with_pause(&game::PauseGame::Exit), {.face = kRed, .font_size = 44});
+  ui::AddButton(world, panel, "Resume", Centre({0, -40}, {520, 120}), "Resume", WithPause(&game::PauseGame::Pause));
+  ui::AddButton(world, panel, "PauseRestart", Centre({0, -180}, {520, 110}), "Restart", WithPause(exits.restart),
+                {.face = kBlue, .font_size = 44});
+  ui::AddButton(world, panel, "PauseMenu", Centre({0, -310}, {520, 110}), "Main menu", WithPause(exits.leave),
+                {.face = kRed, .font_size = 44});
 }
+
+namespace {
 
 void AddContinuePopUp(engine::World& world, game::ScoreController& score) {
   GameObject& canvas = ui::AddCanvas(world, "ContinueCanvas", kPopUpOrder);
@@ -184,15 +193,10 @@ void AddGameOverCanvas(engine::World& world, game::ScoreController& score, game:
   score.rewarted_button = &twice.gameObject();
 
   GameObject& ways_on = ui::AddElement(world, board, "continue_button", Centre({0, -300}, {1000, 130}));
-  const auto with_pause = [](void (game::PauseGame::*operation)()) {
-    return [operation] {
-      if (game::PauseGame* p = game::PauseGame::instance.get()) (p->*operation)();
-    };
-  };
   ui::AddButton(world, ways_on, "GameOverRestart", Centre({-230, 0}, {420, 120}), "Play again",
-                with_pause(&game::PauseGame::Reload));
+                WithPause(&game::PauseGame::Reload));
   ui::AddButton(world, ways_on, "GameOverMenu", Centre({230, 0}, {420, 120}), "Main menu",
-                with_pause(&game::PauseGame::Exit2), {.face = kRed});
+                WithPause(&game::PauseGame::Exit2), {.face = kRed});
   score.continue_button = &ways_on;
 
   GameObject& doubled = Hidden(ui::AddPanel(world, canvas, "Panel_double_coins", Centre({0, 0}, {760, 520}), kBoard).gameObject());

@@ -15,13 +15,13 @@
 namespace content {
 namespace {
 
-void AddEffects(engine::World& world) {
+void AddEffects(engine::World& world, bool duel) {
   auto& effects = world.CreateObject("Effects").AddComponent<game::Effects>();
   effects.fire = BurningCorpseTemplate();
   effects.instantly_burn_fire = InstantBurnTemplate();
   effects.poison_effect = PoisonCloudTemplate();
   effects.poison_dead = PoisonDeathTemplate();
-  effects.poison_bullets = PoisonBurstTemplate();
+  effects.poison_bullets = PoisonBurstTemplate(duel);
   effects.blood_particles = {BloodTemplate(0), BloodTemplate(0), BloodTemplate(2), BloodTemplate(3)};
   effects.ice_body_sprites = BodyLookTable().ice;
   effects.body_sprites = BodyLookTable().normal;
@@ -56,9 +56,13 @@ void AddSoundEffects(engine::World& world) {
 }
 }  // namespace
 
-void AddFightServices(engine::World& world) {
-  AddEffects(world);
+void AddEffectServices(engine::World& world, bool duel) {
+  AddEffects(world, duel);
   AddSoundEffects(world);
+}
+
+void AddFightServices(engine::World& world) {
+  AddEffectServices(world, false);
   AddAimTips(world);
 }
 

@@ -13,6 +13,9 @@ struct BattleServices {
   engine::Ref<game::PlayerWeapons> player_weapons;
 };
 
+// The effects and sounds every fight has; the duel shows no aiming tips, and its poison bursts
+// reach players too.
+void AddEffectServices(engine::World& world, bool duel);
 // Every fight's effects, sounds and aiming tips; the battle adds its weapons and coins.
 void AddFightServices(engine::World& world);
 BattleServices AddBattleServices(engine::World& world);

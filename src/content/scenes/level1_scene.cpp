@@ -3,7 +3,6 @@
 #include "content/scenes/battle_equipment.hpp"
 #include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
-#include "content/scenes/battlefield.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/scenes/skill_panel.hpp"
 #include "content/templates/arrow_templates.hpp"
@@ -32,10 +31,7 @@ engine::ObjectTemplate PlayerTemplate(const BattleServices& services, engine::Re
 }  // namespace
 
 void BuildLevel1(engine::World& world, int already_spawned) {
-  AddBattlefield(world);
-  AddBackgroundMusic(world);
-  AddInventoryLoader(world);
-  AddShellServices(world);
+  AddFightScene(world);
   auto& controller = world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
   BattleServices services = AddBattleServices(world);
   controller.Canvas = services.canvas;

@@ -203,9 +203,14 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   rewards.money_count_text = &AddCoinBalance(world, main);
   AddFreeCoins(world, main, sound, rewards);
 
-  ui::AddButton(world, main, "Play", At({0, -20}, {600, 190}), "Play",
+  ui::AddButton(world, main, "Play", At({-230, -20}, {420, 190}), "Play",
                 [sound] {
                   if (sound) sound->PlaySoundAndLoadScene("level1");
+                },
+                Look(kPlayColor, 96));
+  ui::AddButton(world, main, "Duel", At({230, -20}, {420, 190}), "Duel",
+                [sound] {
+                  if (sound) sound->PlaySoundAndLoadScene("TwoPlayers");
                 },
                 Look(kPlayColor, 96));
   GameObject& settings_panel = AddSettingsPanel(world, canvas, sound, settings);

@@ -52,4 +52,11 @@ void AddShellScene(engine::World& world) {
   AddShellServices(world);
 }
 
+void AddFightScene(engine::World& world) {
+  AddBattlefield(world);
+  AddBackgroundMusic(world);
+  AddInventoryLoader(world);
+  AddShellServices(world);
+}
+
 }  // namespace content

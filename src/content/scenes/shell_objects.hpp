@@ -18,5 +18,8 @@ void AddLandscape(engine::World& world);
 // What every screen of the shell holds: the inventory loader (first, so what starts later reads
 // loaded values), the landscape, the music and the shell services.
 void AddShellScene(engine::World& world);
+// What every fighting scene holds: the battlefield, the music, the inventory loader and the
+// shell services.
+void AddFightScene(engine::World& world);
 
 }  // namespace content

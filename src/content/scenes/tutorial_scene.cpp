@@ -2,7 +2,6 @@
 
 #include "content/art/tutorial_art.hpp"
 #include "content/scenes/battle_services.hpp"
-#include "content/scenes/battlefield.hpp"
 #include "content/scenes/shell_objects.hpp"
 #include "content/templates/tutorial_templates.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -83,10 +82,7 @@ engine::SpriteRenderer& AddHand(engine::World& world) {
 }  // namespace
 
 void BuildTutorial(engine::World& world) {
-  AddBattlefield(world);
-  AddBackgroundMusic(world);
-  AddInventoryLoader(world);
-  AddShellServices(world);
+  AddFightScene(world);
   auto& controller =
       world.CreateObject("SingleGameController").AddComponent<game::SingleGameController_1>();
   AddFightServices(world);

@@ -65,9 +65,10 @@ std::shared_ptr<const engine::AnimatorController> HandAnimation() {
   return controller;
 }
 
-engine::Button& AddSlot(engine::World& world, GameObject& row, int slot) {
+engine::Button& AddSlot(engine::World& world, GameObject& row, int slot, const std::string& prefix,
+                        game::CurrentWeapon& selection) {
   auto choice = std::make_shared<engine::Ref<game::SwitchWeapon>>();
-  std::string name = "WeaponSlot_";
+  std::string name = prefix + "WeaponSlot_";
   name += std::to_string(slot);
   engine::Button& button = ui::AddButton(world, row, name, At({0.5f, 0.5f}, {(slot - 1) * (kSlot + kGap), 0}, {kSlot, kSlot}),
                                          "", [choice] {
@@ -75,22 +76,27 @@ engine::Button& AddSlot(engine::World& world, GameObject& row, int slot) {
                                          }, {.face = kSlotFace});
   auto& handler = button.gameObject().AddComponent<game::SwitchWeapon>();
   handler.slot_id = slot;
+  handler.current_weapon = &selection;
   *choice = &handler;
   return button;
 }
 }  // namespace
 
 void AddWeaponSlotPanel(engine::World& world, const BattleServices& services) {
-  game::PlayerWeapons& weapons = *services.player_weapons;
-  game::CurrentWeapon& selection = *services.current_weapon;
   GameObject& panel = ui::AddElement(world, *services.canvas, "WeaponsPanel", ui::Fill());
-  GameObject& row = ui::AddElement(world, panel, "Weapons_slots_canvas", At({0, 0}, kRowCentre, {3 * kSlot + 2 * kGap, kSlot}));
-  weapons.WeaponsPanel = &panel;
+  services.player_weapons->WeaponsPanel = &panel;
+  AddWeaponSlotRow(world, panel, *services.player_weapons, *services.current_weapon, {.centre = kRowCentre, .prefix = ""});
+}
+
+GameObject& AddWeaponSlotRow(engine::World& world, GameObject& parent, game::PlayerWeapons& weapons,
+                             game::CurrentWeapon& selection, const SlotRowPlace& place) {
+  GameObject& row = ui::AddElement(world, parent, place.prefix + "Weapons_slots_canvas",
+                                   At(place.anchor, place.centre, {3 * kSlot + 2 * kGap, kSlot}));
   weapons.Weapons_slots_canvas = &row;
   weapons.icons_of_all_weapons = ArrowKindIcons();
 
   for (int slot = 0; slot < game::PlayerWeapons::kSlots; ++slot) {
-    GameObject& button = AddSlot(world, row, slot).gameObject();
+    GameObject& button = AddSlot(world, row, slot, place.prefix, selection).gameObject();
     weapons.weapon_slots[slot] = &button;
     GameObject* icon_parent = &button;
     if (slot == 0) {
@@ -122,6 +128,7 @@ void AddWeaponSlotPanel(engine::World& world, const BattleServices& services) {
   hand.AddComponent<engine::Animator>(HandAnimation());
   hand.SetActive(false);
   weapons.hand = &hand;
+  return row;
 }
 
 }  // namespace content

@@ -40,6 +40,13 @@ engine::ObjectTemplate AppleBurstTemplate(bool golden) {
   return OneShot(golden ? "bonusHP_Particle_gold" : "bonusHP_Particle", s);
 }
 
+engine::ObjectTemplate ShieldGlowTemplate(bool reflecting) {
+  const Color glow = reflecting ? Color::Rgb(255, 214, 110) : Color::Rgb(150, 215, 255);
+  ParticleSettings s = Burst(24, glow, {1.5f, 3.5f}, 360, 0);
+  s.startLifetime = {0.2f, 0.4f};
+  return OneShot(reflecting ? "EffectOnCollision_2" : "EffectOnCollision", s);
+}
+
 engine::ObjectTemplate RespawnTemplate() {
   ParticleSettings s = Burst(50, Color::Rgb(200, 230, 255), {1.0f, 4.0f}, 360, -0.5f);
   s.startColor = {Color::Rgb(255, 255, 255), Color::Rgb(140, 200, 255)};

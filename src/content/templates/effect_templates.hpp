@@ -16,6 +16,8 @@ engine::ObjectTemplate WoodChipsTemplate(bool big);
 engine::ObjectTemplate AppleBurstTemplate(bool golden);
 // The shimmer of a player who rises again after a continue.
 engine::ObjectTemplate RespawnTemplate();
+// The flash on an energy shield where a projectile meets it, plain or reflecting.
+engine::ObjectTemplate ShieldGlowTemplate(bool reflecting);
 std::vector<engine::ObjectTemplate> HeadshotBannerTemplates();
 // The glow on the bow while a power arrow is armed, one colour per bow.
 engine::ObjectTemplate PowerArrowGlowTemplate(int bow_id);

@@ -38,7 +38,7 @@ ArcherRig BuildEnemyBody(RigBuilder& rig, GameObject& root, game::E_hp& hp, game
   return r;
 }
 
-game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, GameObject& root, game::E_dead& dead) {
+GameObject& AddPlatform(RigBuilder& rig, GameObject& root) {
   GameObject& platform = rig.Node("platform", root, {0, 0, 0});
   platform.tag = "Ground";
   platform.layer = engine::Layers::NameToLayer("Ground");
@@ -46,6 +46,11 @@ game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, GameObject& root, game::E
   auto& plank = platform.AddComponent<engine::BoxCollider2D>();
   plank.SetSize({2.6f, 0.4f});
   plank.SetOffset({0, -0.2f});
+  return platform;
+}
+
+game::EnemyPlatform& AddEnemyPlatform(RigBuilder& rig, GameObject& root, game::E_dead& dead) {
+  GameObject& platform = AddPlatform(rig, root);
   auto& enemy_platform = platform.AddComponent<game::EnemyPlatform>();
   enemy_platform.e_dead = &dead;
   dead.enemy_platform = &enemy_platform;

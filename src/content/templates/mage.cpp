@@ -113,13 +113,6 @@ engine::ObjectTemplate TeleportStartParticles() {
   return OneShot("teleport_start_particles", s);
 }
 
-engine::ObjectTemplate ShieldGlow(bool reflecting) {
-  const Color glow = reflecting ? Color::Rgb(255, 214, 110) : Color::Rgb(150, 215, 255);
-  engine::ParticleSettings s = Burst(24, glow, {1.5f, 3.5f}, 360, 0);
-  s.startLifetime = {0.2f, 0.4f};
-  return OneShot(reflecting ? "EffectOnCollision_2" : "EffectOnCollision", s);
-}
-
 game::E_EnergyShield& AddShield(RigBuilder& rig, GameObject& root, const MageKind& kind) {
   GameObject& node = rig.Node("energy_shield", root, kShieldCentre);
   node.layer = engine::Layers::NameToLayer("Shield");
@@ -136,8 +129,8 @@ game::E_EnergyShield& AddShield(RigBuilder& rig, GameObject& root, const MageKin
 
   auto& shield = node.AddComponent<game::E_EnergyShield>();
   shield.hp = kind.shield_hp;
-  shield.EffectOnCollision = ShieldGlow(false);
-  shield.EffectOnCollision_2 = ShieldGlow(true);
+  shield.EffectOnCollision = ShieldGlowTemplate(false);
+  shield.EffectOnCollision_2 = ShieldGlowTemplate(true);
   shield.collition_effect = SparksTemplate();
   if (const engine::ClipLibrary* library = root.world().System<engine::AudioSystem>().library()) {
     shield.impact_sounds = library->FindGroup("energy_shield_impact_sounds");

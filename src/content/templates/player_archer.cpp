@@ -13,6 +13,10 @@
 #include "game/battle/PlayerAimingBow.hpp"
 #include "game/battle/PlayerAlignment.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
+#include "game/duel/PlayerAimingBow_TwoPlayer.hpp"
+#include "game/duel/PlayerAimingShuriken_TwoPLayers.hpp"
+#include "game/duel/PlayerAimingSpear_TwoPlayers.hpp"
+#include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 #include "game/weapons/PlayerAimingShuriken.hpp"
 #include "game/weapons/PlayerAimingSpear.hpp"
 
@@ -68,8 +72,13 @@ void LinkThrower(Aiming& aiming, const ArcherRig& r, game::PlayerWeaponControlle
 }  // namespace
 
 GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& setup) {
+  const bool duel = setup.duel_player != 0;
   GameObject& root = world.CreateObject("Player");
   root.transform().SetPosition({tuning::kPlayerX, tuning::kFeetY, 0});
+  // The right player of a duel is the whole archer mirrored: poses, clips and held pieces stay
+  // those of the left one.
+  const bool mirrored = setup.duel_player == 2;
+  if (mirrored) root.transform().SetLocalScale({-1, 1, 1});
   RigBuilder rig(world);
   const ArcherRig r = BuildArcherRig(rig, root, {art::PlayerOutfit()});
   // A throw turns the body with the aim; the legs keep standing.
@@ -77,16 +86,16 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   const HeldWeapons held = AddHeldWeapons(rig, r);
   AddNockedArrowEffects(world, *r.arrow);
 
-  auto& aiming = root.AddComponent<game::PlayerAimingBow>();
+  game::PlayerAimingBow& aiming = duel ? root.AddComponent<game::PlayerAimingBow_TwoPlayer>()
+                                       : root.AddComponent<game::PlayerAimingBow>();
+  aiming.mirrored = mirrored;
   LinkAimingRig(aiming, r);
   aiming.bullets = setup.bullets;
   aiming.power_bullets = setup.power_bullets;
   aiming.base_arrow_holding_time = tuning::kPowerHoldFirst;
   aiming.second_base_arrow_holding_time = tuning::kPowerHoldSecond;
-  auto& spear = root.AddComponent<game::PlayerAimingSpear>();
-  auto& shuriken = root.AddComponent<game::PlayerAimingShuriken>();
-
-  auto& controller = root.AddComponent<game::PlayerWeaponController>();
+  game::PlayerWeaponController& controller =
+      duel ? root.AddComponent<game::PlayerWeaponController_TwoPlayers>() : root.AddComponent<game::PlayerWeaponController>();
   const auto& audio = world.System<engine::AudioSystem>();
   if (const engine::ClipLibrary* library = audio.library()) {
     controller.launching_arrow_sound = library->FindGroup("launching_arrow_sound");
@@ -103,7 +112,17 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   animator.SetEnabled(false);  // the aiming code drives the rig while the bow is in hand
   controller.anim = &animator;
   aiming.player_weapon_controller = &controller;
+  if (duel) {
+    auto& duel_controller = static_cast<game::PlayerWeaponController_TwoPlayers&>(controller);
+    duel_controller.player_number = setup.duel_player;
+    duel_controller.arrow_effects = NockedArrowEffectsOf(root);
+  }
 
+  game::PlayerAimingSpear& spear = duel ? root.AddComponent<game::PlayerAimingSpear_TwoPlayers>()
+                                        : root.AddComponent<game::PlayerAimingSpear>();
+  game::PlayerAimingShuriken& shuriken = duel ? root.AddComponent<game::PlayerAimingShuriken_TwoPLayers>()
+                                              : root.AddComponent<game::PlayerAimingShuriken>();
+  spear.mirrored = shuriken.mirrored = mirrored;
   LinkThrower(spear, r, controller, animator);
   spear.arrow = held.spear_point;
   spear.spear = held.spear;
@@ -115,7 +134,7 @@ GameObject& BuildPlayerArcher(engine::World& world, const PlayerArcherSetup& set
   shuriken.axe = held.axe;
   shuriken.axe_aiming_start_point = held.axe_point;
 
-  root.AddComponent<game::PlayerAlignment>();
+  if (!duel) root.AddComponent<game::PlayerAlignment>();
   return root;
 }
 

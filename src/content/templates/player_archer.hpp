@@ -13,6 +13,9 @@ namespace content {
 struct PlayerArcherSetup {
   std::vector<engine::ObjectTemplate> bullets;
   std::vector<engine::ObjectTemplate> power_bullets;
+  // 1 or 2: a duel player, with the duel's controller and aiming; player 2 is the mirror image,
+  // facing left. 0: the battle's archer.
+  int duel_player = 0;
 };
 
 // The second weapons in the throwing hand, hidden until a change brings one. The hand is turned

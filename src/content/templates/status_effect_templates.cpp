@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/battle/ParticleController.hpp"
 #include "game/weapons/PoisonBullets.hpp"
+#include "game/duel/PoisonedShell_Two_Players.hpp"
 #include "game/weapons/PoisonedShell.hpp"
 
 namespace content {
@@ -66,8 +67,8 @@ engine::ObjectTemplate PoisonSplashTemplate() {
   return OneShot("poison_explosion", s);
 }
 
-engine::ObjectTemplate PoisonShellTemplate() {
-  return [](engine::World& w) -> GameObject& {
+engine::ObjectTemplate PoisonShellTemplate(bool duel) {
+  return [duel](engine::World& w) -> GameObject& {
     GameObject& root = w.CreateObject("poison_shell");
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetMass(tuning::kPoisonShellMass);
@@ -75,7 +76,9 @@ engine::ObjectTemplate PoisonShellTemplate() {
     round.SetRadius(0.25f);
     round.SetTrigger(true);
     AddTrailedSprite(root, art::PoisonGlob(), kEffectOrder, 0.3f, 0.28f, Color::Rgb(120, 210, 70, 0.6f));
-    root.AddComponent<game::PoisonedShell>().poison_explosion = PoisonSplashTemplate();
+    game::PoisonedShell& shell = duel ? root.AddComponent<game::PoisonedShell_Two_Players>()
+                                      : root.AddComponent<game::PoisonedShell>();
+    shell.poison_explosion = PoisonSplashTemplate();
     return root;
   };
 }
@@ -117,10 +120,10 @@ engine::ObjectTemplate PoisonCloudTemplate() {
 
 engine::ObjectTemplate PoisonDeathTemplate() { return OneShot("poison_dead", Gas(34, {1.0f, 3.0f}, {0.8f, 1.6f})); }
 
-engine::ObjectTemplate PoisonBurstTemplate() {
-  return [](engine::World& w) -> GameObject& {
+engine::ObjectTemplate PoisonBurstTemplate(bool duel) {
+  return [duel](engine::World& w) -> GameObject& {
     GameObject& root = w.CreateObject("poison_bullets");
-    root.AddComponent<game::PoisonBullets>().poison_shell = PoisonShellTemplate();
+    root.AddComponent<game::PoisonBullets>().poison_shell = PoisonShellTemplate(duel);
     return root;
   };
 }

@@ -75,7 +75,7 @@ void BowAiming::Pose(Vec2 pos1, Vec2 pos2) {
 }
 
 void BowAiming::AimFromDrag(Vec2 pos1, Vec2 pos2) {
-  const Vec2 v = pos1 - pos2;
+  const Vec2 v = mirrored ? pos2 - pos1 : pos1 - pos2;
   fingerVector = v;
   if (v == previous_fingerVector) return;
   previous_fingerVector = v;
@@ -98,7 +98,8 @@ void BowAiming::Moving(Vec2 pos1, Vec2 pos2) {
 }
 
 void BowAiming::Rotating(Vec2 pos2) {
-  angle = std::clamp(engine::math::AngleDeg(fingerVector), kMinAngle, max_angle_);
+  const float raw = engine::math::AngleDeg(fingerVector);
+  angle = std::clamp(mirrored ? -raw : raw, kMinAngle, max_angle_);
   if (head) head->transform().SetRotation(std::clamp(angle, -kHeadTurnLimit, kHeadTurnLimit));
   if (R_arm) R_arm->transform().SetRotation(angle + 90);
   D = k * std::sin(angle * engine::kDeg2Rad);
@@ -107,6 +108,7 @@ void BowAiming::Rotating(Vec2 pos2) {
   if (L_arm) L_arm->transform().SetRotation(-required_angle);
   if (bow) bow->transform().SetLocalRotation(-(deg + 90));
   directionVector = Vec2::FromAngle(angle);
+  if (mirrored) directionVector.x = -directionVector.x;
   if (AimTips* tips = AimTips::instance.get()) {
     const Vec2 arrow_pos = arrow ? arrow->transform().position().xy() : pos2;
     tips->ShowAimingTip(pos2, distance, directionVector, arrow_pos);

@@ -39,6 +39,9 @@ class BowAiming : public engine::Component {
   float distance = 0;
   float offset = 0;
   float D = 0, deg = 0, required_angle = 0;
+  // The duel's right player: a rig mirrored in x that shoots to the left. Its pull is measured
+  // the other way round and its angle negated, so the pose formulas stay those of the left.
+  bool mirrored = false;
 
   void Awake() override;
 

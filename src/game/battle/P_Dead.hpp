@@ -33,6 +33,8 @@ class P_Dead : public engine::Component {
   void FrozenDead();
   void PoisonDead();
   void KillHelmet();
+  // The duel: the news of the death, and the body and its platform removed a little later.
+  void DestroyAfterTime();
 };
 
 }  // namespace game

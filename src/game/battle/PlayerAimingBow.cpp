@@ -72,20 +72,28 @@ int PlayerAimingBow::CurrentArrowKind() const {
   return current ? current->current_weapon_id : 0;
 }
 
+void PlayerAimingBow::CountArrows(int count) { Player_statistics::arrows_count += count; }
+
+void PlayerAimingBow::SpendArrow(int kind) {
+  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) panel->SpendArrow(kind);
+}
+
 void PlayerAimingBow::LaunchSimpleArrow() {
   const int kind = CurrentArrowKind();
   if (kind < 0 || kind >= static_cast<int>(bullets.size())) return;
   force = LaunchForce();
   bulletInstance = Shoot(bullets[kind], force);
+  std::vector<engine::GameObject*> shots{bulletInstance.get()};
   if (player_weapon_controller) player_weapon_controller->PlayLaunchingArrowSound();
   if (kind == kTripleArrow) {
-    Shoot(bullets[kind], force + Vec2{0, kFanSpread});
-    Shoot(bullets[kind], force - Vec2{0, kFanSpread});
+    shots.push_back(Shoot(bullets[kind], force + Vec2{0, kFanSpread}));
+    shots.push_back(Shoot(bullets[kind], force - Vec2{0, kFanSpread}));
   }
-  Player_statistics::arrows_count += kind == kTripleArrow ? 3 : 1;
-  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) panel->SpendArrow(kind);
+  CountArrows(kind == kTripleArrow ? 3 : 1);
+  SpendArrow(kind);
   power_arrow_activated = false;
   RestartHold();
+  Launched(shots, false);
 }
 
 void PlayerAimingBow::LaunchPowerArrow() {
@@ -94,28 +102,30 @@ void PlayerAimingBow::LaunchPowerArrow() {
   const engine::ObjectTemplate& tmpl = power_bullets[b - 1];
   force = LaunchForce();
   bulletInstance = Shoot(tmpl, force);
+  std::vector<engine::GameObject*> shots{bulletInstance.get()};
   if (GlobalVariables::sound) world().System<engine::AudioSystem>().PlayOnce(power_arrow_sound);
   switch (b) {
     case 1:
-      Shoot(tmpl, force + Vec2{0, kFanSpread});
-      Shoot(tmpl, force - Vec2{0, kFanSpread});
+      shots.push_back(Shoot(tmpl, force + Vec2{0, kFanSpread}));
+      shots.push_back(Shoot(tmpl, force - Vec2{0, kFanSpread}));
       break;
     case 2:
     case 3:
-      Shoot(tmpl, force + Vec2{0, engine::Random::Value() > 0.5f ? kFanSpread : -kFanSpread});
+      shots.push_back(Shoot(tmpl, force + Vec2{0, engine::Random::Value() > 0.5f ? kFanSpread : -kFanSpread}));
       break;
     case 5:
       for (float spread : {kBow5InnerSpread, -kBow5InnerSpread, kBow5OuterSpread, -kBow5OuterSpread}) {
-        Shoot(tmpl, force + Vec2{0, spread});
+        shots.push_back(Shoot(tmpl, force + Vec2{0, spread}));
       }
       break;
     default:
       break;
   }
-  Player_statistics::arrows_count += 1;
+  CountArrows(1);
   power_arrow_activated = false;
   RestartHold();
   DeactivatePowerEffects();
+  Launched(shots, true);
 }
 
 void PlayerAimingBow::PowerArrorTimer() {

@@ -43,8 +43,16 @@ class PlayerAimingBow : public BowAiming {
   void DeactivatePowerEffects();
   void DeactivatePowerArrow();
 
+ protected:
+  // What the duel's bow does differently: whose selection it reads, what a shot costs and what
+  // becomes of the arrows once they have left.
+  virtual int CurrentArrowKind() const;
+  virtual void CountArrows(int count);
+  virtual void SpendArrow(int kind);
+  // Every arrow of one release, the first one first.
+  virtual void Launched(const std::vector<engine::GameObject*>& /*shots*/, bool /*power_shot*/) {}
+
  private:
-  int CurrentArrowKind() const;
   void RestartHold();
 };
 

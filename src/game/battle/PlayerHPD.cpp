@@ -6,6 +6,7 @@
 #include "game/battle/P_Dead.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
 #include "game/battle/SoundEffects.hpp"
+#include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 #include "game/gear/HelmetController.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/level/BonusHP.hpp"
@@ -41,7 +42,7 @@ void PlayerHPD::OnDisable() {
 
 void PlayerHPD::Start() {
   max_hp = hp;
-  if (!use_in_two_players_mode && !player_weapon_controller) {
+  if (!player_weapon_controller) {
     player_weapon_controller = transform().root()->gameObject().GetComponentInChildren<PlayerWeaponController>(true);
   }
 }
@@ -243,10 +244,18 @@ void PlayerHPD::DoHeal() {
   RemoveStuckEnemyArrows();
 }
 
-// The duel's rule (a hit from the opponent's side clears the arrows) comes with its controller.
-void PlayerHPD::DoHeal(float /*bullet_velocity_x*/) {
-  if (isDead || use_in_two_players_mode) return;
-  DoHeal();
+void PlayerHPD::DoHeal(float bullet_velocity_x) {
+  if (isDead) return;
+  if (!use_in_two_players_mode) {
+    DoHeal();
+    return;
+  }
+  // The healing helmet of a duel player answers only the opponent's shots: it clears the stuck
+  // arrows and leaves the health alone.
+  const auto* duel = dynamic_cast<const PlayerWeaponController_TwoPlayers*>(player_weapon_controller.get());
+  const bool left = duel && duel->player_number == 1;
+  const bool from_opponent = left ? bullet_velocity_x < 0 : bullet_velocity_x > 0;
+  if (from_opponent && hp < max_hp) RemoveStuckEnemyArrows();
 }
 
 void PlayerHPD::AddHealth(float value) {

@@ -63,16 +63,18 @@ class PlayerWeaponController : public engine::Component {
   void ShurikenToBow();
   void AnyWeaponToBowEnd();
   void BowToSpearEnd() {}
-  void KillPlayer();
+  virtual void KillPlayer();
   void PlayLaunchingArrowSound();
   void Freeze();
   void UnFreeze();
   bool isFrozen() const { return is_frozen; }
 
- private:
+ protected:
+  // What the weapon in hand does as a drag begins, moves and ends.
   void DragBegan();
   void DragMoved();
   void DragEnded();
+  // Whether the player carries this second weapon (the bow always).
   bool Carries(weapons_type type) const;
   void RotateBackToRest(engine::GameObject& node, float seconds);
 };

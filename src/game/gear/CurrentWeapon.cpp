@@ -29,7 +29,8 @@ void CurrentWeapon::Start() {
   current_weapon_slot = 0;
   Highlight(0, true);
   std::string icon;
-  switch (PlayerInventory::player_second_weapon) {
+  const bool takes_second = !player_weapons || player_weapons->TakesSecondWeapon();
+  switch (takes_second ? PlayerInventory::player_second_weapon : 0) {
     case 1: icon = Numbered("Prefabs/Spears/Icons/spear_", PlayerInventory::current_spear_id); break;
     case 2: icon = Numbered("Prefabs/Shurikens/Icons/shuriken_", PlayerInventory::current_shuriken_id); break;
     case 3: icon = Numbered("Prefabs/Axes/Icons/axe_", PlayerInventory::current_axe_id); break;
@@ -50,9 +51,13 @@ void CurrentWeapon::ShowInHandOnBowSlot() {
   weapon_1_anim->SetTrigger(second_in_hand ? "second_weapon" : "first_weapon");
 }
 
-void CurrentWeapon::ChangeCurrentWeapon(int id, int slot_id) {
+bool CurrentWeapon::RefusesChange() const {
   const auto* level = SingleGameController_1::instance.get();
-  if (level && level->isPlayerDead) return;
+  return level && level->isPlayerDead;
+}
+
+void CurrentWeapon::ChangeCurrentWeapon(int id, int slot_id) {
+  if (RefusesChange()) return;
   Highlight(current_weapon_slot, false);
   PlayerWeapons* weapons = player_weapons.get();
   const bool carries_second = weapons && weapons->CarriesSecondWeapon();

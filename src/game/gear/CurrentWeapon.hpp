@@ -44,6 +44,10 @@ class CurrentWeapon : public engine::Component {
   // After a continue has handed over the new archer: back to ordinary arrows in slot 0.
   void Test();
 
+ protected:
+  // A press that comes when the archer cannot take it is dropped.
+  virtual bool RefusesChange() const;
+
  private:
   void Highlight(int slot, bool shown);
   void ShowInHandOnBowSlot();

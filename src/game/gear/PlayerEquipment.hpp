@@ -56,7 +56,7 @@ class PlayerEquipment : public engine::Component {
   void SpawnSpear();
   void SpawnShuriken();
   void SpawnAxe();
-  void AddEquipmentBonus();
+  virtual void AddEquipmentBonus();
   void RemoveHelmet();
 
   // The helmet on the archer's head, null when bare or knocked off.

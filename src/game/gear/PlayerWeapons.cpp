@@ -38,10 +38,14 @@ int PlayerWeapons::Stock(int kind) const { return IsSpecialKind(kind) ? stocks_[
 
 bool PlayerWeapons::IsLive(int slot) const { return IsSpecialKind(slots_[slot]) && stocks_[slots_[slot]] > 0; }
 
-bool PlayerWeapons::HelmetGivesBonus() const { return PlayerInventory::current_helmet_id == kBonusHelmet; }
+bool PlayerWeapons::HelmetGivesBonus() const {
+  return OffersBattleExtras() && PlayerInventory::current_helmet_id == kBonusHelmet;
+}
+
+CurrentWeapon* PlayerWeapons::Selection() const { return CurrentWeapon::instance.get(); }
 
 void PlayerWeapons::Start() {
-  if (!GlobalVariables::player_potision) {
+  if (OffersBattleExtras() && !GlobalVariables::player_potision) {
     // The camera shows the field mirrored; the slots move to the player's side, readable.
     for (auto* mirrored : {WeaponsPanel.get(), Weapons_slots_canvas.get()}) {
       if (mirrored) mirrored->transform().SetLocalScale({-1, 1, 1});
@@ -64,11 +68,12 @@ void PlayerWeapons::LoadWeaponsFromPlayerInventory() {
     stocks_[k] = std::max(0, PlayerInventory::weapon_counts[k]);
   }
 
-  player_have_spear = PlayerInventory::player_second_weapon == 1;
-  player_have_shuriken = PlayerInventory::player_second_weapon == 2;
-  player_have_axe = PlayerInventory::player_second_weapon == 3;
+  const int second = TakesSecondWeapon() ? PlayerInventory::player_second_weapon : 0;
+  player_have_spear = second == 1;
+  player_have_shuriken = second == 2;
+  player_have_axe = second == 3;
   bool panel_needed = CarriesSecondWeapon();
-  if (panel_needed && engine::PlayerPrefs::GetInt("Hand") == 0) {
+  if (panel_needed && OffersBattleExtras() && engine::PlayerPrefs::GetInt("Hand") == 0) {
     if (hand) hand->SetActive(true);
     hand_is_active = true;
   }
@@ -134,7 +139,7 @@ void PlayerWeapons::AddBonusArrows() {
 }
 
 void PlayerWeapons::SpendArrow(int arrow_id) {
-  CurrentWeapon* current = CurrentWeapon::instance.get();
+  CurrentWeapon* current = Selection();
   if (!current || current->current_weapon_slot == 0 || !IsSpecialKind(arrow_id)) return;
   if (HelmetGivesBonus() && arrow_id == kHelmetArrowKind && bonus_arrow_count > 0) --bonus_arrow_count;
   if (stocks_[arrow_id] > 0) --stocks_[arrow_id];

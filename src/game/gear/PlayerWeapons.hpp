@@ -19,6 +19,8 @@
 
 namespace game {
 
+class CurrentWeapon;
+
 class PlayerWeapons : public engine::Component {
  public:
   static constexpr int kSlots = 3;
@@ -50,6 +52,14 @@ class PlayerWeapons : public engine::Component {
   // The battle's copy: the arrow kind in a slot (0 empty) and the stock of a kind.
   int SlotKind(int slot) const;
   int Stock(int kind) const;
+  // Whether the saved second weapon comes along.
+  virtual bool TakesSecondWeapon() const { return true; }
+
+ protected:
+  // The selection whose stocks these are.
+  virtual CurrentWeapon* Selection() const;
+  // The battle's first-use hint, helmet arrows and side mirroring; the duel has none of them.
+  virtual bool OffersBattleExtras() const { return true; }
 
  private:
   // A slot offers arrows: it holds a special kind and there are arrows of it left.

@@ -5,7 +5,8 @@
 namespace game {
 
 void SwitchWeapon::ChangehWeapon() {
-  if (CurrentWeapon* current = CurrentWeapon::instance.get()) current->ChangeCurrentWeapon(weapon_id, slot_id);
+  CurrentWeapon* current = current_weapon ? current_weapon.get() : CurrentWeapon::instance.get();
+  if (current) current->ChangeCurrentWeapon(weapon_id, slot_id);
 }
 
 }  // namespace game

@@ -70,12 +70,16 @@ void PauseGame::Exit() { Leave("level0"); }
 
 void PauseGame::Exit2() { Leave("level0"); }
 
-void PauseGame::Leave(const char* scene) {
+// The duel restarts as a duel; it spends only its own copy of the stocks, so nothing is saved.
+void PauseGame::ReloadTwoPlayer() { Leave("TwoPlayers", false); }
+
+void PauseGame::ExitTwoPlayer() { Leave("level0", false); }
+
+void PauseGame::Leave(const char* scene, bool save_weapons) {
   if (GlobalVariables::is_exit_or_reload) return;
   GlobalVariables::is_exit_or_reload = true;
-  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get(); panel && panel->player_weapons) {
-    panel->player_weapons->SaveWeapons();
-  }
+  GameInventoryPanel* panel = save_weapons ? GameInventoryPanel::instance.get() : nullptr;
+  if (panel && panel->player_weapons) panel->player_weapons->SaveWeapons();
   world().time().timeScale = 1;
   world().System<engine::Services>().adverts().ShowInterstitial();
   world().LoadScene(scene);

@@ -39,12 +39,15 @@ class PauseGame : public engine::Component {
   void Reload();
   void Exit();
   void Exit2();
+  void ReloadTwoPlayer();
+  void ExitTwoPlayer();
   void SetBackgroundText();
   void SwitchSetting();
 
  private:
-  // Every way out: saves the weapon stocks, restores time, shows an interstitial and loads.
-  void Leave(const char* scene);
+  // Every way out: saves the weapon stocks (the battle's), restores time, shows an interstitial
+  // and loads.
+  void Leave(const char* scene, bool save_weapons = true);
 };
 
 }  // namespace game

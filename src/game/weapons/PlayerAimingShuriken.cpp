@@ -119,10 +119,13 @@ void PlayerAimingShuriken::LaunchShuriken() {
   throw_pending_ = true;
 }
 
+void PlayerAimingShuriken::CountThrow() { Player_statistics::arrows_count += 1; }
+
 void PlayerAimingShuriken::FinishThrow() {
   throw_pending_ = false;
   if (player_weapon_controller) player_weapon_controller->PlayLaunchingArrowSound();
-  Player_statistics::arrows_count += 1;
+  CountThrow();
+  if (shurikenInstance) Thrown(*shurikenInstance);
   Invoke("ShowShuriken", (anim ? anim->GetClipLength(shuriken_throw_anim) : 0) - kReloadBeforeEnd);
 }
 
@@ -139,7 +142,7 @@ void PlayerAimingShuriken::LaunchSimpleShuriken() {
     auto* body = thrown->GetComponent<engine::Rigidbody2D>();
     if (body && !(projectile && projectile->isStack)) {
       body->AddForce(force);
-      body->AddTorque(kShurikenSpin);
+      body->AddTorque(mirrored ? -kShurikenSpin : kShurikenSpin);  // spinning forwards
     }
   }
   FinishThrow();

@@ -32,6 +32,8 @@ class PlayerAimingShuriken : public engine::Component {
   engine::ObjectTemplate shuriken_bullet, axe_bullet;
   engine::Ref<engine::GameObject> shurikenInstance;
   bool is_Dead = false;
+  // The duel's right player: a mirrored rig that throws to the left.
+  bool mirrored = false;
   float angle = 0;
   float power = 0;
   float distance = 0;
@@ -66,6 +68,12 @@ class PlayerAimingShuriken : public engine::Component {
   // A weapon change before the throw's release key frame: the throw never comes, so the weapon
   // stays in hand and can be thrown again.
   void CancelThrow();
+
+ protected:
+  // What the duel's thrower does differently: it counts nothing, and its projectile turns
+  // harmful to players once clear of the thrower.
+  virtual void CountThrow();
+  virtual void Thrown(engine::GameObject& /*projectile*/) {}
 
  private:
   bool AxeInHand() const;

@@ -116,11 +116,16 @@ engine::GameObject* PlayerAimingSpear::Throw(const engine::ObjectTemplate& tmpl)
   if (spear) spear->SetActive(false);
   if (!tmpl) return nullptr;
   const engine::Transform& held = spear ? spear->transform() : transform();
-  return world().Instantiate(tmpl, held.position(), held.rotation());
+  // A mirrored thrower's held spear does not point where it throws.
+  const float rotation = mirrored ? engine::math::AngleDeg(directionVector) : held.rotation();
+  return world().Instantiate(tmpl, held.position(), rotation);
 }
 
+void PlayerAimingSpear::CountThrow() { Player_statistics::arrows_count += 1; }
+
 void PlayerAimingSpear::FinishThrow() {
-  Player_statistics::arrows_count += 1;
+  CountThrow();
+  if (spearInstance) Thrown(*spearInstance);
   Invoke("ShowSpear", (anim ? anim->GetClipLength(spear_throw_anim) : 0) - kReloadBeforeEnd);
   power_arrow_activated = false;
   RestartHold();

@@ -33,6 +33,8 @@ class PlayerAimingSpear : public engine::Component {
   engine::ObjectTemplate spear_bullet;
   engine::Ref<engine::GameObject> spearInstance;
   bool is_Dead = false;
+  // The duel's right player: a mirrored rig that throws to the left.
+  bool mirrored = false;
   float angle = 0;
   float power = 0;
   float distance = 0;
@@ -72,6 +74,12 @@ class PlayerAimingSpear : public engine::Component {
   // A weapon change before the throw's release key frame: the throw never comes, so the spear
   // stays in hand and can be thrown again.
   void CancelThrow();
+
+ protected:
+  // What the duel's thrower does differently: it counts nothing, and its projectile turns
+  // harmful to players once clear of the thrower.
+  virtual void CountThrow();
+  virtual void Thrown(engine::GameObject& /*projectile*/) {}
 
  private:
   engine::GameObject* Throw(const engine::ObjectTemplate& tmpl);

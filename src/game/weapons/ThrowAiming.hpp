@@ -18,10 +18,21 @@ inline constexpr float kMinAngle = -60.0f, kMaxAngle = 65.0f;
 // Beyond its band the head turns back a little, to 20 degrees.
 inline constexpr float kHeadBand = 25.0f, kHeadBeyondBand = 20.0f;
 
+// The duel's right player throws to the left; the menu's thrower never does.
+template <class Aiming>
+bool Mirrored(const Aiming& a) {
+  if constexpr (requires { a.mirrored; }) {
+    return a.mirrored;
+  } else {
+    return false;
+  }
+}
+
 // Takes a new drag; false when it has not changed since the last one.
 template <class Aiming>
 bool Pull(Aiming& a, engine::Vec2 pos1, engine::Vec2 pos2) {
-  const engine::Vec2 v = pos1 - pos2;
+  // The duel's right player pulls the other way round (its rig is mirrored).
+  const engine::Vec2 v = Mirrored(a) ? pos2 - pos1 : pos1 - pos2;
   if (v == a.previous_fingerVector) return false;
   a.previous_fingerVector = v;
   a.fingerVector = v.Normalized();
@@ -36,11 +47,13 @@ bool Pull(Aiming& a, engine::Vec2 pos1, engine::Vec2 pos2) {
 // its band the head turns to `head_beyond_band`.
 template <class Aiming>
 void Pose(Aiming& a, engine::GameObject* head, engine::GameObject* body, float head_beyond_band) {
-  a.angle = std::clamp(engine::math::AngleDeg(a.fingerVector), kMinAngle, kMaxAngle);
+  const float raw = engine::math::AngleDeg(a.fingerVector);
+  a.angle = std::clamp(Mirrored(a) ? -raw : raw, kMinAngle, kMaxAngle);
   const float turn = a.angle > kHeadBand ? head_beyond_band : a.angle < -kHeadBand ? -head_beyond_band : a.angle;
   if (head) head->transform().SetLocalRotation(turn);
   if (body) body->transform().SetRotation(a.angle);
   a.directionVector = engine::Vec2::FromAngle(a.angle);
+  if (Mirrored(a)) a.directionVector.x = -a.directionVector.x;
 }
 
 template <class Aiming>
