@@ -190,8 +190,16 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
       ASSERT_GE(Value(after, kSisterApps[app].key), Value(before, kSisterApps[app].key));
     const std::int64_t credited = Value(after, "money_count") - Value(before, "money_count");
     if (run.killed) {
-      ASSERT_GE(Value(after, "money_count"), Value(run.acknowledged, "money_count"))
-          << "acknowledged coins lost";
+      // A run that only earns can only have added coins after the last look; one that spends
+      // may have paid since, and its item key is checked with the coins below.
+      if (s.least_coins >= 0) {
+        ASSERT_GE(Value(after, "money_count"), Value(run.acknowledged, "money_count"))
+            << "acknowledged coins lost";
+      }
+      if (s.paid_with) {
+        ASSERT_GE(Value(after, s.paid_with), Value(run.acknowledged, s.paid_with))
+            << s.paid_with << " lost";
+      }
       ASSERT_GE(credited, std::min<std::int64_t>(0, s.least_coins));
     } else {
       ASSERT_GE(credited, s.least_coins) << driver.LastOutput();

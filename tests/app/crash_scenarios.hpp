@@ -1,8 +1,8 @@
 #pragma once
 // What the crash-restart driver plays, as data: each scenario is one headless run of the real
 // program that credits coins, and the bounds on what one run of it may credit. A new kind of
-// purchase is one more entry (a shop purchase spends coins: give it spends = true and the most
-// it may take as a negative least_coins).
+// purchase is one more entry: a shop purchase spends coins, so its least_coins is minus the
+// price, its most_coins 0, and paid_with the key that says the item is owned.
 #include <cstdint>
 #include <map>
 #include <string>

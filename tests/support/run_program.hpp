@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,11 +40,13 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args) {
 }
 
 // Starts a program (looked up in PATH) with extra environment entries ("NAME=value"), its output
-// going to `log`; returns its process id without waiting for it.
+// going to `log`; returns its process id without waiting for it. The program dies with the test,
+// so a test that aborts leaves nothing running.
 inline pid_t SpawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                           const std::string& log) {
   const pid_t child = fork();
   if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     dup2(out, 2);
