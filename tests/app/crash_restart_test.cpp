@@ -153,6 +153,7 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
   const std::vector<Scenario> scenarios = Scenarios();
   std::map<std::string, double> duration;  // of a whole run, measured once
   long kills = 0, completed = 0;
+  std::map<std::string, int> played;
 
   Save before = ReadSave(driver.SaveFile()).save;
   for (long cycle = 0; cycle < cycles; ++cycle) {
@@ -163,6 +164,7 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
     ASSERT_FALSE(open.empty());
     const Scenario& s = *open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(random)];
     SCOPED_TRACE("cycle " + std::to_string(cycle) + ": " + s.name);
+    ++played[s.name];
     if (!duration.contains(s.name)) duration[s.name] = driver.Duration(s);
     // Killed anywhere in it, or one time in four let run to its end.
     const bool whole = std::uniform_int_distribution<int>(0, 3)(random) == 0;
@@ -208,11 +210,15 @@ TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals
     if (s.paid_with) {
       const bool paid = Value(after, s.paid_with) != Value(before, s.paid_with);
       ASSERT_EQ(credited, paid ? s.least_coins : 0) << s.paid_with << " and its coins parted";
+      if (!run.killed) {
+        ASSERT_TRUE(paid) << "a whole run did not pay: " << driver.LastOutput();
+      }
     }
     before = after;
   }
   std::cout << "crash-restart: " << cycles << " cycles, " << kills << " killed, " << completed
             << " whole, final balance " << Value(before, "money_count") << ", losses 0\n";
+  for (const auto& [name, runs] : played) std::cout << "  " << name << ": " << runs << " runs\n";
   EXPECT_GT(kills, 0);
   EXPECT_GT(completed, 0);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/tuning/shop_tuning.hpp"
+
 namespace crash {
 
 using Save = std::map<std::string, std::int64_t>;  // the integer keys of a save
@@ -57,6 +59,35 @@ inline std::string SisterAppVisit(int app) {
          R"(", "within": 120}])";
 }
 
+// A purchase in the shop: the item's key and the coins go in one write.
+struct Purchase {
+  const char* key;     // set to 1 once the item is owned
+  const char* tab;
+  const char* button;
+  std::int64_t price;
+};
+inline const Purchase kPurchases[] = {
+    {"helmet_1", "HelmetsTab", "Helmet_1_Buy", content::tuning::kHelmetPrices[1]},
+    {"bow_1", "BowsTab", "Bow_1_Buy", content::tuning::kBowPrices[1]},
+    {"spear_1", "SpearsTab", "Spear_1_Buy", content::tuning::kSpearPrices[1]},
+    {"protective_skill_0", "SkillsTab", "Skill_0_Buy", content::tuning::kSkillPrices[0]},
+};
+// Open only while the item is for sale and the balance covers it.
+template <int Item>
+bool Affordable(const Save& save) {
+  const auto owned = save.find(kPurchases[Item].key);
+  const auto money = save.find("money_count");
+  return (owned == save.end() || owned->second != 1) && money != save.end() &&
+         money->second >= kPurchases[Item].price;
+}
+inline Scenario Buy(int item, bool (*applies)(const Save&)) {
+  const Purchase& p = kPurchases[item];
+  return {std::string("buy ") + p.key, "level0", 120,
+          std::string(R"([{"frame": 30, "tap": "Shop", "within": 120}, {"frame": 40, "tap": ")") + p.tab +
+              R"(", "within": 60}, {"frame": 50, "tap": ")" + p.button + R"(", "within": 60}])",
+          "", -p.price, 0, applies, p.key};
+}
+
 inline std::vector<Scenario> Scenarios() {
   return {
       // A battle (seed 1) with one kill worth a coin, the continue declined: coins and totals
@@ -75,6 +106,10 @@ inline std::vector<Scenario> Scenarios() {
        kSisterApps[2].key},
       {"sister app 4", "level0", 90, SisterAppVisit(3), "", 499, 499, SisterAppShown<3>,
        kSisterApps[3].key},
+      Buy(0, Affordable<0>),
+      Buy(1, Affordable<1>),
+      Buy(2, Affordable<2>),
+      Buy(3, Affordable<3>),
   };
 }
 
