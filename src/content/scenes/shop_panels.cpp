@@ -259,12 +259,14 @@ std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound
   GameObject& coins = ui::AddBoard(world, shop, "ShopCoins",
                                    Anchored({1, 1}, {-40, kTopRow}, {250, 100}, {1, 0.5f}), kBadge)
                           .gameObject();
-  ui::AddIcon(world, coins, "ShopCoinsIcon", Anchored({0, 0.5f}, {50, 0}, {66, 66}),
+  // The badge has no room to grow between the tabs and the edge: a smaller coin and number keep
+  // six-digit balances clear of the coin.
+  ui::AddIcon(world, coins, "ShopCoinsIcon", Anchored({0, 0.5f}, {42, 0}, {56, 56}),
               ui::CoinSprite());
   auto& balance = coins.AddComponent<game::ShopInventoryPanel>();
   balance.money_count_text = &ui::AddLabel(world, coins, "ShopMoneyCount",
-                                           Anchored({1, 0.5f}, {-22, 0}, {150, 80}, {1, 0.5f}), "0",
-                                           48, engine::TextAnchor::kMiddleRight);
+                                           Anchored({1, 0.5f}, {-18, 0}, {168, 80}, {1, 0.5f}), "0",
+                                           40, engine::TextAnchor::kMiddleRight);
   balance.money_count_text->wrap = false;
   balance.menu_money_count_text = &links.menu_balance;
 

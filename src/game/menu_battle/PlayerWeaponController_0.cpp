@@ -40,6 +40,7 @@ void PlayerWeaponController_0::Awake() {
   Expose("SpearToShuriken", [this] { SpearToShuriken(); });
   Expose("ShurikenToSpear", [this] { ShurikenToSpear(); });
   Expose("AxeToShuriken", [this] { AxeToShuriken(); });
+  Expose("BowToSpearEnd", [this] { BowToSpearEnd(); });
 }
 
 void PlayerWeaponController_0::Start() {

@@ -70,6 +70,8 @@ class PlayerWeaponController_0 : public engine::Component {
   void SpearToShuriken();
   void ShurikenToSpear();
   void AxeToShuriken();
+  // The battle's change clips, which the menu shares, end on it; there is nothing left to do.
+  void BowToSpearEnd() {}
 
  private:
   void ActivateFirstWeapon();

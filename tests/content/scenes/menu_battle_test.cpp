@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/storage/prefs_store.hpp"
@@ -271,6 +272,7 @@ class WeaponChange : public MenuBattle, public ::testing::WithParamInterface<Cha
 TEST_P(WeaponChange, PlaysTheChangeBetweenTheTwoWeaponsAndShowsTheOneInHand) {
   const ChangeCase& c = GetParam();
   OpenMenu();
+  const int warnings = engine::Log::WarningCount();
   if (c.first) game.Tap(c.first);
   game.Seconds(1);
   game.Tap(c.second);
@@ -283,6 +285,7 @@ TEST_P(WeaponChange, PlaysTheChangeBetweenTheTwoWeaponsAndShowsTheOneInHand) {
   EXPECT_EQ(p.spear->activeSelf(), c.in_hand == weapons_type::spear);
   EXPECT_EQ(p.shuriken->activeSelf(), c.in_hand == weapons_type::shuriken);
   EXPECT_EQ(p.axe->activeSelf(), c.in_hand == weapons_type::axe);
+  EXPECT_EQ(engine::Log::WarningCount(), warnings) << "every key frame of the changes has its receiver";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,8 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_survey.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/gear/EquipOnPlayer.hpp"
 #include "game/gear/GearShopPanel.hpp"
 #include "game/gear/HelmetsPanel.hpp"
@@ -373,6 +375,23 @@ TEST_F(Shop, TheMenuKeepsItsButtonsClearAt16By9And4By3) {
     ASSERT_TRUE(game.Shown("MainPanel"));
     ExpectButtonsClear(screen);
   }
+}
+
+// The balance is right-aligned beside its coin: a long number must grow into the badge, not over
+// the coin.
+TEST_F(Shop, ASixDigitBalanceStaysClearOfItsCoin) {
+  OpenShop({{"money_count", 999999}}, "HelmetsTab");
+  const auto* label = game.world->Find("ShopMoneyCount")->GetComponent<engine::Text>();
+  ASSERT_EQ(label->text, "999999");
+  const engine::Rect text_rect = label->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Rect coin = game.world->Find("ShopCoinsIcon")->GetComponent<engine::RectTransform>()->ScreenRect();
+  auto& render = game.world->System<engine::RenderSystem>();
+  ASSERT_TRUE(render.text().Ready());
+  // At 1920 x 1080 a reference unit is about a pixel.
+  engine::TextStyle style;
+  style.pixel_size = label->fontSize;
+  const float ink_left = text_rect.max.x - render.text().Measure(label->text, style).x;
+  EXPECT_GE(ink_left, coin.max.x);
 }
 
 const LayoutCase kLayouts[] = {
