@@ -61,10 +61,14 @@ game::PlayerEquipment& AddPlayerEquipment(engine::World& world) {
   equipment.spears = Every(GearKind::Spear, art::SpearShaftLook);
   equipment.spears_blade = Every(GearKind::Spear, art::SpearBladeLook);
   equipment.shurikens = Every(GearKind::Shuriken, art::ShurikenLook);
-  equipment.axes = Every(GearKind::Axe, art::AxeHandleLook);
-  equipment.axes_head = Every(GearKind::Axe, art::AxeHeadLook);
+  GiveAxePictures(equipment);
   root.AddComponent<game::Snow>().snow = &AddSnowfall(world);
   return equipment;
+}
+
+void GiveAxePictures(game::PlayerEquipment& equipment) {
+  equipment.axes = Every(art::GearKind::Axe, art::AxeHandleLook);
+  equipment.axes_head = Every(art::GearKind::Axe, art::AxeHeadLook);
 }
 
 void LinkEquipment(game::PlayerEquipment& equipment, GameObject& player) {

@@ -10,6 +10,8 @@ namespace content {
 // Made before the archer, which links itself to it when built (and again when the continue
 // builds a new one).
 game::PlayerEquipment& AddPlayerEquipment(engine::World& world);
+// Every axe's handle and head pictures, by axe id.
+void GiveAxePictures(game::PlayerEquipment& equipment);
 // Points the equipment at a freshly built archer's head, held weapons, health and aiming.
 void LinkEquipment(game::PlayerEquipment& equipment, engine::GameObject& player);
 // The winter hat's snowfall over the whole field, hidden until a Snow shows it.

@@ -74,8 +74,10 @@ engine::ObjectTemplate DuelPlayerTemplate(int player_number) {
     controller->energy_shield = &AddSpawnShield(rig, player, player_number);
     // The plank a respawned archer stands on in mid-air; gone 2 s after a death, so the body falls.
     player.GetComponent<game::P_Dead>()->platform = &AddPlatform(rig, player);
-    // Dressed by its own equipment from the scene's catalogue of gear pictures.
-    LinkEquipment(player.AddComponent<game::PlayerEquipment_TwoPlayers>(), player);
+    // Dressed by its own equipment from the scene's catalogue of gear pictures; the axes are its own.
+    auto& equipment = player.AddComponent<game::PlayerEquipment_TwoPlayers>();
+    GiveAxePictures(equipment);
+    LinkEquipment(equipment, player);
     return player;
   };
 }

@@ -8,6 +8,8 @@ namespace game {
 class PlayerAimingShuriken_TwoPLayers : public PlayerAimingShuriken {
  protected:
   void CountThrow() override {}
+  // The duel's shuriken spins faster.
+  float ShurikenSpin() const override { return -400.0f; }
   void Thrown(engine::GameObject& projectile) override;
 };
 

@@ -11,9 +11,6 @@ class PlayerWeapons_TwoPlayers : public PlayerWeapons {
  public:
   engine::Ref<CurrentWeapon_TwoPlayers> current_weapon;
 
-  // The axe strikes enemies only: in a duel it would hurt nobody, so it stays at home.
-  bool TakesSecondWeapon() const override;
-
  protected:
   CurrentWeapon* Selection() const override;
   bool OffersBattleExtras() const override { return false; }

@@ -29,8 +29,7 @@ void CurrentWeapon::Start() {
   current_weapon_slot = 0;
   Highlight(0, true);
   std::string icon;
-  const bool takes_second = !player_weapons || player_weapons->TakesSecondWeapon();
-  switch (takes_second ? PlayerInventory::player_second_weapon : 0) {
+  switch (PlayerInventory::player_second_weapon) {
     case 1: icon = Numbered("Prefabs/Spears/Icons/spear_", PlayerInventory::current_spear_id); break;
     case 2: icon = Numbered("Prefabs/Shurikens/Icons/shuriken_", PlayerInventory::current_shuriken_id); break;
     case 3: icon = Numbered("Prefabs/Axes/Icons/axe_", PlayerInventory::current_axe_id); break;

@@ -68,7 +68,7 @@ void PlayerWeapons::LoadWeaponsFromPlayerInventory() {
     stocks_[k] = std::max(0, PlayerInventory::weapon_counts[k]);
   }
 
-  const int second = TakesSecondWeapon() ? PlayerInventory::player_second_weapon : 0;
+  const int second = PlayerInventory::player_second_weapon;
   player_have_spear = second == 1;
   player_have_shuriken = second == 2;
   player_have_axe = second == 3;

@@ -52,8 +52,6 @@ class PlayerWeapons : public engine::Component {
   // The battle's copy: the arrow kind in a slot (0 empty) and the stock of a kind.
   int SlotKind(int slot) const;
   int Stock(int kind) const;
-  // Whether the saved second weapon comes along.
-  virtual bool TakesSecondWeapon() const { return true; }
 
  protected:
   // The selection whose stocks these are.

@@ -44,13 +44,17 @@ void AxeController::DisarmBlade() {
 
 void AxeController::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (isStack) return;
-  if (collision.collider->CompareTag("Enemy")) {
+  if (Strikes(*collision.collider)) {
     if (!IsInvoking("DisarmBlade")) Invoke("DisarmBlade", kDisarmAfterBounce);
   } else if (collision.collider->CompareTag("Ground")) {
     // A miss lies where it fell, harmless, and does not stay for the rest of the battle.
     Disarm(true);
     world().Destroy(&gameObject(), kSpentLifetime);
   }
+}
+
+bool AxeController::Strikes(const Collider2D& c) const {
+  return c.CompareTag("Enemy") || (c.CompareTag("Player") && gameObject().CompareTag("e_arrow"));
 }
 
 bool AxeController::IsThrowersOwnHelmet(const Collider2D& c) const {
@@ -65,7 +69,7 @@ Collider2D* AxeController::ProbeBlade(const engine::GameObject* from, const engi
        engine::Physics2D::LinecastAll(world(), from->transform().position().xy(), to->transform().position().xy())) {
     Collider2D& c = *hit.collider;
     if (c.transform().IsChildOf(transform()) || IsThrowersOwnHelmet(c)) continue;
-    if (c.CompareTag("shield") || c.CompareTag("helmet") || c.CompareTag("Enemy")) return &c;
+    if (c.CompareTag("shield") || c.CompareTag("helmet") || Strikes(c)) return &c;
   }
   return nullptr;
 }
@@ -101,7 +105,7 @@ void AxeController::OnTriggerEnter2D(Collider2D& other) {
   }
   if (other.CompareTag("shield")) {
     ColliderWithShield(other);
-  } else if (other.CompareTag("Enemy")) {
+  } else if (Strikes(other)) {
     ColliderWithEnemy(other);
   }
 }

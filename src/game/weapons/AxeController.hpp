@@ -2,7 +2,8 @@
 // A thrown axe. Its solid hilt and blade bounce it off what they meet; a trigger round the head
 // strikes with the blade's edge: the first shield, helmet or enemy on that edge, or what the
 // trigger touched. One throw strikes once. An axe that bounced off an enemy, lost itself on a
-// helmet or landed on the ground is disarmed and goes 4 s later.
+// helmet or landed on the ground is disarmed and goes 4 s later. Retagged "e_arrow" (the duel's
+// throws, once clear of the thrower) it strikes players' zones too.
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -37,6 +38,8 @@ class AxeController : public engine::Component {
   void Stack() { isStack = true; }
 
  private:
+  // An enemy's zone, or a player's once the axe is harmful to players.
+  bool Strikes(const engine::Collider2D& c) const;
   // The first shield, helmet or enemy zone on a blade's edge; never the thrower's own helmet.
   engine::Collider2D* ProbeBlade(const engine::GameObject* from, const engine::GameObject* to) const;
   bool IsThrowersOwnHelmet(const engine::Collider2D& c) const;

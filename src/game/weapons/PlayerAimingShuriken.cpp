@@ -26,7 +26,6 @@ using weapons_type = PlayerWeaponController::weapons_type;
 
 constexpr float kReloadBeforeEnd = 0.1f;
 constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
-constexpr float kShurikenSpin = -360.0f;  // clockwise
 // A launch force over this is the launch speed, as for every player projectile.
 constexpr float kForceToSpeed = 202.0f;
 constexpr float kFirstSampleTime = 0.1f, kSampleStep = 0.02f;
@@ -119,6 +118,9 @@ void PlayerAimingShuriken::LaunchShuriken() {
   throw_pending_ = true;
 }
 
+// Clockwise spins carry the weapon forwards; a mirrored thrower throws the other way.
+float PlayerAimingShuriken::Forwards(float torque) const { return mirrored ? -torque : torque; }
+
 void PlayerAimingShuriken::CountThrow() { Player_statistics::arrows_count += 1; }
 
 void PlayerAimingShuriken::FinishThrow() {
@@ -142,7 +144,7 @@ void PlayerAimingShuriken::LaunchSimpleShuriken() {
     auto* body = thrown->GetComponent<engine::Rigidbody2D>();
     if (body && !(projectile && projectile->isStack)) {
       body->AddForce(force);
-      body->AddTorque(mirrored ? -kShurikenSpin : kShurikenSpin);  // spinning forwards
+      body->AddTorque(Forwards(ShurikenSpin()));
     }
   }
   FinishThrow();
@@ -155,9 +157,11 @@ void PlayerAimingShuriken::LaunchSimpleAxe() {
   force = directionVector * pull * pull * aim::kPowerPerUnit;
   const engine::Vec3 at = axe_aiming_start_point ? axe_aiming_start_point->transform().position() : transform().position();
   const float rotation = axe ? axe->transform().rotation() : transform().rotation();
-  shurikenInstance = axe_bullet ? world().Instantiate(axe_bullet, at, rotation) : nullptr;
-  const float torque = AxeTorque(GetTime(q_pos, force));
+  // A mirrored thrower's axe leaves as the mirror image it was in hand, its edge still leading.
+  shurikenInstance = axe_bullet ? world().Instantiate(axe_bullet, at, mirrored ? -rotation : rotation) : nullptr;
+  const float torque = Forwards(AxeTorque(GetTime(q_pos, force)));
   if (engine::GameObject* thrown = shurikenInstance.get()) {
+    if (mirrored) thrown->transform().SetLocalScale({-1, 1, 1});
     if (auto* body = thrown->GetComponent<engine::Rigidbody2D>()) {
       body->AddForce(force);
       body->AddTorque(torque);

@@ -73,10 +73,13 @@ class PlayerAimingShuriken : public engine::Component {
   // What the duel's thrower does differently: it counts nothing, and its projectile turns
   // harmful to players once clear of the thrower.
   virtual void CountThrow();
+  // The shuriken's clockwise spin.
+  virtual float ShurikenSpin() const { return -360.0f; }
   virtual void Thrown(engine::GameObject& /*projectile*/) {}
 
  private:
   bool AxeInHand() const;
+  float Forwards(float torque) const;
   bool ShurikenInHand() const;
   // The held weapon goes, the thrown one comes: the count, the sound and the reload.
   void FinishThrow();

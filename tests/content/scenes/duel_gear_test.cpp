@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/duel/CurrentWeapon_TwoPlayers.hpp"
 #include "game/battle/Effects.hpp"
+#include "game/duel/PlayerEquipment_TwoPlayers.hpp"
 #include "game/duel/PoisonedShell_Two_Players.hpp"
 #include "game/gear/EquipmentSprites.hpp"
 #include "game/gear/HelmetController.hpp"
@@ -21,6 +22,9 @@
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/PlayerWeapons.hpp"
 #include "game/gear/SwitchWeapon.hpp"
+#include "game/weapons/AxeController.hpp"
+#include "game/weapons/PlayerAimingShuriken.hpp"
+#include "game/weapons/PlayerAimingSpear.hpp"
 #include "game/weapons/ShurikenController.hpp"
 
 namespace dueltest {
@@ -44,6 +48,12 @@ class DuelGear : public DuelTest {
     shooter.TouchMove({out * 5, 0}, {out * 8, -1});
     shooter.TouchEnd();
     Frames(1);
+  }
+  // The spin a body has after its first step, in degrees a second.
+  float FirstStepSpin(engine::GameObject& thrown) {
+    const auto& body = *thrown.GetComponent<engine::Rigidbody2D>();
+    for (int frame = 0; frame < 10 && body.angularVelocity() == 0; ++frame) Frames(1);
+    return body.angularVelocity();
   }
 };
 
@@ -272,12 +282,187 @@ TEST_F(DuelGear, DyingWithTheSpearInHandShowsTheBowSlotAtOnceAndTheNextLifeStart
   EXPECT_EQ(panel(1).player_weapon_controller.get(), &controller(1));
 }
 
-TEST_F(DuelGear, TheAxeStaysAtHomeAsItWouldStrikeNobody) {
+// The axe in the duel: thrown by either player, harmless to its thrower while it leaves, then
+// striking whoever it meets, unless a spawn shield takes it.
+enum class AxeMeets { TheOtherPlayer, ItsThrowerAtOnce, TheOtherPlayersSpawnShield };
+
+struct AxeCase {
+  const char* name;
+  int thrower;
+  AxeMeets meets;
+};
+void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.name; }
+
+class DuelAxe : public DuelGear, public ::testing::WithParamInterface<AxeCase> {
+ protected:
+  // The thrown axe as it leaves the hand, after checking it leaves forwards, spinning edge first.
+  engine::GameObject* ThrowAxe(int number) {
+    Press(number, 0);
+    Seconds(0.7f);
+    EXPECT_EQ(controller(number).current_weapon_type, game::PlayerWeaponController::weapons_type::axe);
+    Shoot(number);
+    for (int frame = 0; frame < 60; ++frame) {
+      auto axes = world.FindObjectsOfType<game::AxeController>();
+      if (!axes.empty()) {
+        engine::GameObject& axe = axes.front()->gameObject();
+        const float forwards = number == 1 ? 1.0f : -1.0f;
+        // Clockwise for the left player, the mirror image for the right one.
+        EXPECT_LT(FirstStepSpin(axe) * forwards, 0.0f);
+        EXPECT_GT(axe.GetComponent<engine::Rigidbody2D>()->velocity().x * forwards, 1.0f);
+        // The right player's axe leaves as it was in hand: a mirror image.
+        EXPECT_EQ(axe.transform().lossyScale().x, forwards);
+        EXPECT_EQ(axe.tag, "Arrow");
+        return &axe;
+      }
+      Frames(1);
+    }
+    return nullptr;
+  }
+  // Sends the axe at a point from 1.5 units on the thrower's side of it.
+  void SendAt(engine::GameObject& axe, int thrower, Vec2 target) {
+    const float towards = thrower == 1 ? 1.0f : -1.0f;
+    auto& body = *axe.GetComponent<engine::Rigidbody2D>();
+    body.SetPosition(target - Vec2{towards * 1.5f, 0});
+    body.SetVelocity({towards * 20.0f, 0});
+  }
+};
+
+TEST_P(DuelAxe, StrikesTheOtherPlayerButNotItsThrowerAsItLeaves) {
+  const AxeCase& c = GetParam();
+  const int other = 3 - c.thrower;
+  PlayerPrefs::SetInt("player_second_weapon", 3);
+  PlayerPrefs::SetInt("current_axe_id", 1);
+  PlayerPrefs::SetInt("axe_1", 1);
+  OpenDuel();
+  if (c.meets == AxeMeets::TheOtherPlayersSpawnShield) {
+    Kill(other);
+    Seconds(2.1f);
+  }
+  const float thrower_hp = health(c.thrower).hp, other_hp = health(other).hp;
+  const engine::Ref<engine::GameObject> axe = ThrowAxe(c.thrower);
+  ASSERT_TRUE(axe);
+  auto& blade = *axe->GetComponent<game::AxeController>();
+
+  switch (c.meets) {
+    case AxeMeets::ItsThrowerAtOnce:
+      SendAt(*axe, c.thrower, health(c.thrower).body_trs->transform().position().xy());
+      Seconds(0.1f);
+      ASSERT_TRUE(axe);
+      EXPECT_EQ(axe->tag, "Arrow");
+      EXPECT_FALSE(blade.isStack);
+      EXPECT_FLOAT_EQ(health(c.thrower).hp, thrower_hp);
+      break;
+    case AxeMeets::TheOtherPlayer:
+      Seconds(0.2f);
+      ASSERT_EQ(axe->tag, "e_arrow");
+      SendAt(*axe, c.thrower, health(other).body_trs->transform().position().xy());
+      Seconds(0.15f);
+      ASSERT_TRUE(axe);
+      EXPECT_TRUE(blade.isStack);
+      EXPECT_TRUE(axe->transform().IsChildOf(player(other).transform()));
+      EXPECT_LT(health(other).hp, other_hp);
+      EXPECT_FLOAT_EQ(health(c.thrower).hp, thrower_hp);
+      break;
+    case AxeMeets::TheOtherPlayersSpawnShield: {
+      game::EnergyShield_TwoPlayers& shield = *controller(other).energy_shield;
+      ASSERT_TRUE(shield.is_active);
+      Seconds(0.2f);
+      SendAt(*axe, c.thrower, shield.transform().position().xy() - Vec2{(c.thrower == 1 ? 1.0f : -1.0f) * 2.0f, 0});
+      Seconds(0.15f);
+      EXPECT_FALSE(axe);
+      EXPECT_EQ(shield.current_hp, shield.hp - 1);
+      EXPECT_FLOAT_EQ(health(other).hp, other_hp);
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throwers, DuelAxe,
+    ::testing::Values(AxeCase{"TheLeftPlayersAxeStrikesTheRightPlayer", 1, AxeMeets::TheOtherPlayer},
+                      AxeCase{"TheRightPlayersAxeStrikesTheLeftPlayer", 2, AxeMeets::TheOtherPlayer},
+                      AxeCase{"TheLeftPlayersAxeSparesItsThrowerAsItLeaves", 1, AxeMeets::ItsThrowerAtOnce},
+                      AxeCase{"TheRightPlayersAxeSparesItsThrowerAsItLeaves", 2, AxeMeets::ItsThrowerAtOnce},
+                      AxeCase{"TheLeftPlayersAxeIsStoppedByASpawnShield", 1, AxeMeets::TheOtherPlayersSpawnShield},
+                      AxeCase{"TheRightPlayersAxeIsStoppedByASpawnShield", 2, AxeMeets::TheOtherPlayersSpawnShield}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DuelGear, TheDuelsShurikenSpinsHarderThanTheBattlesAndTheRightPlayersTheOtherWay) {
+  PlayerPrefs::SetInt("player_second_weapon", 2);
+  OpenDuel();
+  float spin[3] = {};
+  for (int number : {1, 2}) {
+    Press(number, 0);
+    Seconds(0.7f);
+    Shoot(number);
+    engine::GameObject* star = nullptr;
+    for (int frame = 0; frame < 60 && !star; ++frame) {
+      auto stars = world.FindObjectsOfType<game::ShurikenController>();
+      if (!stars.empty()) star = &stars.front()->gameObject();
+      else Frames(1);
+    }
+    ASSERT_NE(star, nullptr);
+    spin[number] = FirstStepSpin(*star);
+    world.Destroy(star);
+    Frames(1);
+  }
+  // The battle's thrower gives the same star a torque of -360.
+  engine::GameObject& reference = *world.Instantiate(*world.resources().FindTemplate("Prefabs/Shurikens/shuriken_0"),
+                                                     engine::Vec3{0, 30, 0}, 0);
+  reference.GetComponent<engine::Rigidbody2D>()->AddTorque(-360.0f);
+  const float battle = FirstStepSpin(reference);
+  ASSERT_LT(battle, 0);
+  EXPECT_NEAR(spin[1] / battle, 400.0f / 360.0f, 0.01f);
+  EXPECT_NEAR(spin[2] / battle, -400.0f / 360.0f, 0.01f);
+}
+
+// A damaged save: an id past its list (or below it) dresses both players in item 0; a sound id
+// shows its own picture.
+struct StoredIdCase {
+  const char* name;
+  const char* key;
+  int stored, shown;
+};
+void PrintTo(const StoredIdCase& c, std::ostream* os) { *os << c.name; }
+
+class DuelStoredIds : public DuelGear, public ::testing::WithParamInterface<StoredIdCase> {};
+
+TEST_P(DuelStoredIds, AnIdOutsideItsListDressesBothPlayersInItemZero) {
+  const StoredIdCase& c = GetParam();
+  PlayerPrefs::SetInt(c.key, c.stored);
   PlayerPrefs::SetInt("player_second_weapon", 3);
   OpenDuel();
-  EXPECT_FALSE(panel(1).player_weapons->CarriesSecondWeapon());
-  EXPECT_FALSE(panel(1).player_weapons->weapon_slots[0]->activeSelf());
+  const auto id = [&](const char* key) { return std::string(c.key) == key ? c.shown : 0; };
+  const auto& catalogue = *game::EquipmentSprites::instance;
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    auto& equipment = *player(number).GetComponent<game::PlayerEquipment_TwoPlayers>();
+    const auto shows = [](const engine::Ref<engine::SpriteRenderer>& renderer) { return renderer->sprite; };
+    ASSERT_GT(equipment.axes.size(), static_cast<size_t>(id("current_axe_id")));
+    EXPECT_EQ(health(number).helmet.get(), nullptr);  // helmet 0 is the bare head
+    EXPECT_EQ(shows(equipment.player_bow_spr_rnd), catalogue.bows[id("current_bow_id")]);
+    EXPECT_EQ(shows(equipment.player_spear_spr_rnd), catalogue.spears[id("current_spear_id")]);
+    EXPECT_EQ(shows(equipment.player_spears_blade_spr_rnd), catalogue.spears_blade[id("current_spear_id")]);
+    EXPECT_EQ(shows(equipment.player_shuriken_spr_rnd), catalogue.shurikens[id("current_shuriken_id")]);
+    EXPECT_EQ(shows(equipment.player_axe_spr_rnd), equipment.axes[id("current_axe_id")]);
+    EXPECT_EQ(shows(equipment.player_axe_head_spr_rnd), equipment.axes_head[id("current_axe_id")]);
+    // Carried, too: the throws have their templates.
+    EXPECT_TRUE(equipment.player_aiming_spear->spear_bullet);
+    EXPECT_TRUE(equipment.player_aiming_shuriken->shuriken_bullet);
+    EXPECT_TRUE(equipment.player_aiming_shuriken->axe_bullet);
+    EXPECT_TRUE(panel(number).player_weapons->player_have_axe);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, DuelStoredIds,
+    ::testing::Values(StoredIdCase{"AHelmetPastItsList", "current_helmet_id", 36, 0},
+                      StoredIdCase{"ANegativeBow", "current_bow_id", -1, 0},
+                      StoredIdCase{"ASpearPastItsList", "current_spear_id", 14, 0},
+                      StoredIdCase{"AShurikenPastItsList", "current_shuriken_id", 99, 0},
+                      StoredIdCase{"AnAxePastItsList", "current_axe_id", 5, 0},
+                      StoredIdCase{"ASavedAxeShowsItsOwnPicture", "current_axe_id", 4, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dueltest
