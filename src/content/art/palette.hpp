@@ -46,4 +46,9 @@ inline constexpr Color kBlood = Color::Rgb(170, 16, 20);
 inline constexpr Color kSpark = Color::Rgb(255, 220, 120);
 inline constexpr Color kGold = Color::Rgb(246, 196, 60);
 
+// The battle's and the duel's boards and buttons.
+inline constexpr Color kBoard = Color::Rgb(120, 84, 52);
+inline constexpr Color kButtonBlue = Color::Rgb(60, 112, 176);
+inline constexpr Color kButtonRed = Color::Rgb(190, 62, 50);
+
 }  // namespace content::palette

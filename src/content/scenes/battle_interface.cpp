@@ -1,5 +1,6 @@
 #include "content/scenes/battle_interface.hpp"
 
+#include "content/art/palette.hpp"
 #include "content/scenes/share_overlay.hpp"
 #include "content/scenes/weapon_slot_panel.hpp"
 #include "content/tuning/level_tuning.hpp"
@@ -17,12 +18,12 @@ using engine::GameObject;
 using engine::Vec2;
 using ui::Place;
 
-constexpr Color kBoard = Color::Rgb(120, 84, 52);
+constexpr Color kBoard = palette::kBoard;
 constexpr Color kBoardDark = Color::Rgb(44, 32, 24, 0.78f);
 constexpr Color kShade = Color::Rgb(10, 12, 20, 0.6f);
-constexpr Color kGold = Color::Rgb(246, 196, 60);
-constexpr Color kRed = Color::Rgb(190, 62, 50);
-constexpr Color kBlue = Color::Rgb(60, 112, 176);
+constexpr Color kGold = palette::kGold;
+constexpr Color kRed = palette::kButtonRed;
+constexpr Color kBlue = palette::kButtonBlue;
 constexpr Color kWhite = Color::Rgb(250, 246, 236);
 
 // Canvases stack above the battle's own: controls, the end-of-battle canvas with the best score

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/duel_art.hpp"
+#include "content/art/palette.hpp"
 #include "content/scenes/battle_equipment.hpp"
 #include "content/scenes/battle_interface.hpp"
 #include "content/scenes/battle_services.hpp"
@@ -34,10 +35,10 @@ using engine::GameObject;
 using engine::Vec2;
 using ui::Place;
 
-constexpr Color kBoard = Color::Rgb(120, 84, 52);
-constexpr Color kBlue = Color::Rgb(60, 112, 176);
-constexpr Color kRed = Color::Rgb(190, 62, 50);
-constexpr Color kGold = Color::Rgb(246, 196, 60);
+constexpr Color kBoard = palette::kBoard;
+constexpr Color kBlue = palette::kButtonBlue;
+constexpr Color kRed = palette::kButtonRed;
+constexpr Color kGold = palette::kGold;
 constexpr int kEndOrder = 5;
 // The players stand 15 units either side of the centre until the wide-screen inset moves them.
 constexpr float kPlayerX = 15.0f;

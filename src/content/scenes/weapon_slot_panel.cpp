@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/palette.hpp"
 #include "content/art/weapon_art.hpp"
 #include "content/templates/weapon_templates.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -20,7 +21,7 @@ using engine::Vec2;
 using ui::Place;
 
 constexpr Color kSlotFace = Color::Rgb(44, 32, 24, 0.78f);
-constexpr Color kGold = Color::Rgb(246, 196, 60);
+constexpr Color kGold = palette::kGold;
 // The row sits on the earth strip under the archer, who stands about 350 units in from the
 // screen's edge, so the slots are at hand without covering the field the drags aim over.
 constexpr Vec2 kRowCentre{370, 100};

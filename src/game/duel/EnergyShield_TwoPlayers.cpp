@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/tweens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/particle_system.hpp"
-#include "game/state/GlobalVariables.hpp"
+#include "game/gear/SkillShieldContact.hpp"
 
 namespace game {
 namespace {
 constexpr float kShrinkTime = 0.3f;
-constexpr float kMinReflect = 0.9f, kMaxReflect = 1.1f;
 
 // The object a collider flies with: the projectile as a whole, even when its collider sits on
 // a child node.
@@ -59,20 +56,9 @@ void EnergyShield_TwoPlayers::OnTriggerEnter2D(engine::Collider2D& other) {
 void EnergyShield_TwoPlayers::CollideWithArrow(engine::Collider2D& other) {
   engine::GameObject& projectile = Projectile(other);
   if (projectile.isDestroying()) return;
-  if (GlobalVariables::sound && !impact_sounds.empty()) {
-    const int index = engine::Random::Range(0, static_cast<int>(impact_sounds.size()));
-    world().System<engine::AudioSystem>().PlayOnce(impact_sounds[index]);
-  }
-  const engine::Transform& at = other.transform();
-  if (is_reflects_arrows) {
-    if (collition_effect_2) world().Instantiate(collition_effect_2, at.position(), at.rotation());
-    // The body the projectile flies with, not the collider's own object.
-    other_rgb = projectile.GetComponent<engine::Rigidbody2D>();
-    if (other_rgb) other_rgb->SetVelocity(other_rgb->velocity() * -engine::Random::Range(kMinReflect, kMaxReflect));
-  } else {
-    if (collition_effect) world().Instantiate(collition_effect, at.position(), at.rotation());
-    world().Destroy(&projectile);
-  }
+  PlayImpactSound(world(), impact_sounds);
+  // The body the projectile flies with, not the collider's own object.
+  other_rgb = TurnBackOrDestroy(projectile, other.transform(), is_reflects_arrows, collition_effect, collition_effect_2);
   if (is_active && --current_hp <= 0) Deactivate();
 }
 

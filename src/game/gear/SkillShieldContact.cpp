@@ -18,10 +18,15 @@ engine::GameObject& ArrowObject(engine::Collider2D& arrow) {
 engine::Rigidbody2D* TurnBackOrDestroy(engine::Collider2D& arrow, bool reflecting,
                                        const engine::ObjectTemplate& collition_effect,
                                        const engine::ObjectTemplate& collition_effect_2) {
-  engine::World& world = arrow.world();
-  const engine::Vec3 at = arrow.transform().position();
-  const float turned = arrow.transform().rotation();
-  engine::GameObject& projectile = ArrowObject(arrow);
+  return TurnBackOrDestroy(ArrowObject(arrow), arrow.transform(), reflecting, collition_effect, collition_effect_2);
+}
+
+engine::Rigidbody2D* TurnBackOrDestroy(engine::GameObject& projectile, const engine::Transform& at_collider,
+                                       bool reflecting, const engine::ObjectTemplate& collition_effect,
+                                       const engine::ObjectTemplate& collition_effect_2) {
+  engine::World& world = projectile.world();
+  const engine::Vec3 at = at_collider.position();
+  const float turned = at_collider.rotation();
   if (reflecting) {
     if (collition_effect_2) world.Instantiate(collition_effect_2, at, turned);
     engine::Rigidbody2D* body = projectile.GetComponent<engine::Rigidbody2D>();

@@ -23,6 +23,10 @@ engine::GameObject& ArrowObject(engine::Collider2D& arrow);
 engine::Rigidbody2D* TurnBackOrDestroy(engine::Collider2D& arrow, bool reflecting,
                                        const engine::ObjectTemplate& collition_effect,
                                        const engine::ObjectTemplate& collition_effect_2);
+// The same for a projectile its caller has found, the effect at the collider that met the shield.
+engine::Rigidbody2D* TurnBackOrDestroy(engine::GameObject& projectile, const engine::Transform& at,
+                                       bool reflecting, const engine::ObjectTemplate& collition_effect,
+                                       const engine::ObjectTemplate& collition_effect_2);
 
 // One of the clips, picked at random, when the sound setting is on.
 void PlayImpactSound(engine::World& world,
