@@ -11,7 +11,7 @@ nlohmann::json RunReport::Build(engine::World& world, const std::string& prefs_p
   report["frames"] = world.time().frameCount;
   report["game_time"] = world.time().time;
   report["real_time"] = world.time().realtime;
-  report["time_scale"] = world.time().timeScale;
+  report["time_scale"] = world.time().scale();
   report["objects_alive"] = world.ObjectCount();
   report["prefs_path"] = prefs_path;
   std::map<std::string, int> tags;

@@ -9,6 +9,7 @@
 #include "game/weapons/AxeController.hpp"
 #include "game/weapons/ShurikenController.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "game/level/BonusBoxSpawner.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "game/weapons/Explosion.hpp"
 
@@ -38,6 +39,20 @@ struct Projectiles {
     }
   }
 };
+
+// The bonus boxes sent so far and the ones in the sky now.
+void AddBonusBoxReport(engine::World& world, nlohmann::json& battle) {
+  const auto* spawner = world.FindObjectOfType<game::BonusBoxSpawner>();
+  nlohmann::json boxes = nlohmann::json::array();
+  if (spawner) {
+    for (const engine::GameObject* box : spawner->Boxes()) {
+      const engine::Vec3 at = box->transform().position();
+      boxes.push_back({{"x", at.x}, {"y", at.y}});
+    }
+  }
+  battle["bonus_boxes_shown"] = spawner ? spawner->shown() : 0;
+  battle["bonus_boxes"] = boxes;
+}
 }  // namespace
 
 nlohmann::json StatisticsReport(engine::World&) {
@@ -90,6 +105,7 @@ nlohmann::json BattleReport(engine::World& world) {
   battle["projectiles_stuck"] = projectiles.stuck;
   battle["projectiles"] = projectiles.list;
   AddEnemyWavesReport(world, battle);
+  AddBonusBoxReport(world, battle);
   AddEquipmentReport(world, battle);
   AddSkillReport(world, battle);
   return battle;

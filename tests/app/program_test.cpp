@@ -505,7 +505,7 @@ TEST_F(DuelProgram, ThePauseMenuRestartsTheDuelAndLeavesForTheMenu) {
   std::ofstream(dir_ / "pause.json")
       // Each way out shows an interstitial first, closed here.
       << R"([{"frame": 5, "tap": "Pause"}, {"frame": 10, "tap": "PauseRestart"}, {"frame": 12, "tap": "AdvertClose", "within": 120},
-             {"frame": 20, "tap": "Pause"}, {"frame": 25, "tap": "PauseMenu"}])";
+             {"frame": 20, "tap": "Pause"}, {"frame": 25, "tap": "PauseMenu"}, {"frame": 27, "tap": "AdvertClose", "within": 120}])";
   const auto r = RunDuel(200, (dir_ / "pause.json").string());
   ASSERT_EQ(r.status, 0) << r.output;
   const auto report = ReadReport();

@@ -6,6 +6,7 @@
 #include "content/scenes/shell_objects.hpp"
 #include "content/scenes/skill_panel.hpp"
 #include "content/templates/arrow_templates.hpp"
+#include "content/templates/bonus_box.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/templates/enemy_waves.hpp"
 #include "content/templates/player_archer.hpp"
@@ -42,6 +43,7 @@ void BuildLevel1(engine::World& world, int already_spawned) {
   engine::GameObject& player = player_template(world);
   controller.player = &player;
   AddEnemyWaves(world, already_spawned);
+  AddBonusBoxes(world);
 
   proceed.player = &player;
   proceed.player_instace = player_template;

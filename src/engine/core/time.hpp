@@ -14,9 +14,14 @@ struct Time {
   float unscaledDeltaTime = 0;  // real seconds of this frame
   float realtime = 0;           // real seconds since start
   float timeScale = 1;
+  // Something covers the game (an advert): scaled time stands still whatever timeScale says, and
+  // timeScale keeps the game's own wish for when it is uncovered.
+  bool frozen = false;
   float fixedDeltaTime = kFixedDeltaTime;
   long frameCount = 0;
   bool inFixedStep = false;
+
+  float scale() const { return frozen ? 0.0f : timeScale; }
 };
 
 }  // namespace engine

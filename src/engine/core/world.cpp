@@ -149,11 +149,12 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 void World::Tick(float real_dt) {
   time_.unscaledDeltaTime = real_dt;
   time_.realtime += real_dt;
-  time_.deltaTime = real_dt * time_.timeScale;
-  time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  // Systems first: an overlay that opens or closes, or a focus change, sets this frame's scale.
   ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
+  time_.deltaTime = real_dt * time_.scale();
+  time_.time += time_.deltaTime;
   RunStarts();
   RunFixedSteps();
   RunStarts();

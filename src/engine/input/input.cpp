@@ -70,13 +70,13 @@ bool Input::ValidButton(int button) const {
 }
 
 bool Input::GetMouseButton(int button) const {
-  return ValidButton(button) && held_[button];
+  return !withheld_ && ValidButton(button) && held_[button];
 }
 bool Input::GetMouseButtonDown(int button) const {
-  return ValidButton(button) && pressed_[button];
+  return !withheld_ && ValidButton(button) && pressed_[button];
 }
 bool Input::GetMouseButtonUp(int button) const {
-  return ValidButton(button) && released_[button];
+  return !withheld_ && ValidButton(button) && released_[button];
 }
 
 void Input::SetScreenSize(int width, int height) {
@@ -118,6 +118,7 @@ void Input::BeginFrame() {
   pressed_.fill(false);
   released_.fill(false);
   back_pressed_ = false;
+  withheld_ = false;
 
   // Applying an event may notify focus handlers, which may push more events for next frame.
   std::vector<InputEvent> events;

@@ -61,14 +61,18 @@ class Input : public WorldSystem {
   }
   TapLookup LookUpTap(std::string_view name) const;
 
+  // An overlay over the whole game took this frame's input once the interface had it: until the
+  // next frame the scene sees no touches, mouse buttons or back press.
+  void WithholdFromScene() { withheld_ = true; }
+
   // The snapshot.
-  int touchCount() const { return static_cast<int>(touches_.touches().size()); }
+  int touchCount() const { return withheld_ ? 0 : static_cast<int>(touches_.touches().size()); }
   const Touch& GetTouch(int index) const;
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
   Vec2 mousePosition() const { return mouse_position_; }
-  bool backKeyPressed() const { return back_pressed_; }
+  bool backKeyPressed() const { return back_pressed_ && !withheld_; }
   // A handler that answered this frame's back press takes it, so a handler it switched on in the
   // same frame does not answer the same press too.
   void TakeBackKey() { back_pressed_ = false; }
@@ -102,6 +106,7 @@ class Input : public WorldSystem {
   std::array<bool, kMouseButtons> released_{};
   Vec2 mouse_position_;
   bool back_pressed_ = false;
+  bool withheld_ = false;
   bool focused_ = true;
   int screen_width_ = kDefaultScreenWidth;
   int screen_height_ = kDefaultScreenHeight;

@@ -64,9 +64,11 @@ InputScriptPlayer::TapResult InputScriptPlayer::Tap(const InputScript::Entry& en
       ++delay_;
       return TapResult::kWait;
     }
-    error_ = "input script: entry " + std::to_string(entry.index) + ": no visible button " +
-             Quoted(entry.tap) + " to tap at frame " + std::to_string(frame) + "; " +
-             VisibleList(found.visible);
+    const std::string what = found.covered_by.empty()
+                                 ? "no visible button " + Quoted(entry.tap) + " to tap"
+                                 : "button " + Quoted(entry.tap) + " is covered by " + Quoted(found.covered_by);
+    error_ = "input script: entry " + std::to_string(entry.index) + ": " + what + " at frame " +
+             std::to_string(frame) + "; " + VisibleList(found.visible);
     return TapResult::kFailed;
   }
   waited_ = 0;

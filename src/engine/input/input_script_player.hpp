@@ -19,10 +19,12 @@ namespace engine {
 class Input;
 
 // Where a scripted tap on a named control lands: its centre in screen pixels, or nothing, with
-// the names of the controls that could have been tapped.
+// the names of the controls that could have been tapped and, for a control that is there but
+// covered (by an advert), the name of what covers it.
 struct TapLookup {
   std::optional<Vec2> centre;
   std::vector<std::string> visible;
+  std::string covered_by;
 };
 
 class InputScriptPlayer {

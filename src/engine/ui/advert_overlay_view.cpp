@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/services/desktop_adverts.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -39,7 +40,9 @@ Text& Label(World& world, GameObject& parent, const char* name, float size, Vec2
 void AdvertOverlayView::Build() {
   GameObject& root = world_.CreateObject(kRoot);
   world_.DontDestroyOnLoad(root);
-  root.AddComponent<Canvas>().sortingOrder = kOverlayOrder;
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.sortingOrder = kOverlayOrder;
+  canvas.covers = true;
   root.AddComponent<Panel>();
   GameObject& shade = world_.CreateObject("AdvertShade", &root.transform());
   auto& shade_rect = shade.AddComponent<RectTransform>();
@@ -63,10 +66,13 @@ void AdvertOverlayView::Build() {
 void AdvertOverlayView::BeginFrame() {
   if (!adverts_) return;
   const auto overlay = adverts_->Overlay();
+  // The game under an advert stands still and hears nothing, and goes on as it was afterwards.
+  world_.time().frozen = overlay.has_value();
   if (!overlay) {
     if (root_) root_->SetActive(false);
     return;
   }
+  world_.System<Input>().WithholdFromScene();
   if (!root_) Build();
   root_->SetActive(true);
   title_->text = overlay->title;

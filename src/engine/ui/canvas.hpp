@@ -21,6 +21,9 @@ class Canvas : public Component, public ScreenPass {
   // The narrowest the layout may be, in reference units: on a screen narrower than that the
   // canvas scales by width instead, so a layout made for 16:9 still fits at 4:3. 0: by height.
   float minReferenceWidth = 0;
+  // Lies over the whole screen and takes every press (an advert): no control of a canvas drawn
+  // under it can be tapped while it is enabled.
+  bool covers = false;
 
   void OnEnable() override;
   void OnDisable() override;

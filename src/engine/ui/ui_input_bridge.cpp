@@ -35,8 +35,12 @@ TapLookup LookUpTap(const EventSystem& events, std::string_view name) {
     }
     return lookup;
   }
-  for (const VisibleControl& c : SurveyUi(events).controls) {
+  const UiSurvey survey = SurveyUi(events);
+  for (const VisibleControl& c : survey.controls) {
     lookup.visible.push_back(c.control->gameObject().name);
+  }
+  for (const VisibleControl& c : survey.covered) {
+    if (c.control->gameObject().name == name) lookup.covered_by = survey.cover;
   }
   return lookup;
 }

@@ -51,6 +51,11 @@ void SurveyNode(const Canvas::ObjectNode& node, Vec2 screen, UiSurvey& survey) {
 UiSurvey SurveyUi(const EventSystem& events) {
   UiSurvey survey;
   for (const Canvas* canvas : events.CanvasesInDrawOrder()) {
+    if (canvas->covers) {
+      survey.covered.insert(survey.covered.end(), survey.controls.begin(), survey.controls.end());
+      survey.controls.clear();
+      survey.cover = canvas->gameObject().name;
+    }
     const Vec2 screen = canvas->screenSize();
     canvas->VisitObjects([&](const Canvas::ObjectNode& node) { SurveyNode(node, screen, survey); });
   }

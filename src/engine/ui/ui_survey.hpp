@@ -4,8 +4,9 @@
 //
 // A control counts as visible when its object is active under an enabled canvas, the control is
 // enabled and interactable, its rect is not collapsed and at least partly on screen, and no
-// canvas group above it fades it to alpha 0 or lets presses through. Lists run back to front as
-// drawn, so of two controls with one name the later is the top-most.
+// canvas group above it fades it to alpha 0 or lets presses through, and no covering canvas (an
+// advert) is drawn over it. Lists run back to front as drawn, so of two controls with one name
+// the later is the top-most.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct UiSurvey {
   // Names of active objects with a Panel marker under enabled canvases.
   std::vector<std::string> panels;
   std::vector<VisibleControl> controls;
+  // Controls that would be visible but for the covering canvas over them, named by its object.
+  std::vector<VisibleControl> covered;
+  std::string cover;
   // Enabled texts with something to show, visible by the same rule as controls (presses aside).
   std::vector<const Text*> texts;
 };

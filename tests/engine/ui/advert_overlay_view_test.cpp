@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/component.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
@@ -85,6 +86,70 @@ TEST_F(AdvertOverlay, AnInterstitialIgnoresItsCloseButtonForTheFirstSecond) {
   TapClose();
   EXPECT_FALSE(adverts.IsShowing());
 }
+
+// What the scene under the overlay lives through: its fixed steps, a delayed call, and the input
+// it is handed.
+class SceneUnder : public Component {
+ public:
+  void Start() override { Invoke("Due", kDue, [this] { due = true; }); }
+  void FixedUpdate() override { ++fixed_steps; }
+  void Update() override {
+    touches_seen += world().System<Input>().touchCount();
+    backs_seen += world().System<Input>().backKeyPressed() ? 1 : 0;
+  }
+
+  static constexpr float kDue = 0.5f;
+  int fixed_steps = 0;
+  int touches_seen = 0;
+  int backs_seen = 0;
+  bool due = false;
+};
+
+struct ScaleCase {
+  const char* name;
+  float scale;  // what the game had set when the advert came
+};
+
+class FrozenUnderAnAdvert : public AdvertOverlay, public ::testing::WithParamInterface<ScaleCase> {
+ protected:
+  SceneUnder& scene = world.CreateObject("Scene").AddComponent<SceneUnder>();
+};
+
+TEST_P(FrozenUnderAnAdvert, StandsStillHearsNothingAndGoesOnAtItsOwnScale) {
+  world.time().timeScale = GetParam().scale;
+  world.Tick(1.0f / 60);
+  adverts.ShowInterstitial();
+  const float before = world.time().time;
+  const int steps = scene.fixed_steps;
+  Seconds(1.5f);
+  input->PushFingerDown(1, {400, 600});  // on the field, not the close button
+  input->PushBack();
+  Seconds(0.1f);
+
+  EXPECT_EQ(world.time().time, before);
+  EXPECT_EQ(world.time().scale(), 0);
+  EXPECT_EQ(world.time().timeScale, GetParam().scale) << "the game's own scale is kept";
+  EXPECT_EQ(scene.fixed_steps, steps);
+  EXPECT_FALSE(scene.due);
+  EXPECT_EQ(scene.touches_seen, 0);
+  EXPECT_EQ(scene.backs_seen, 0);
+
+  input->PushFingerUp(1, {400, 600});
+  TapClose();
+  ASSERT_FALSE(adverts.IsShowing());
+  EXPECT_EQ(world.time().scale(), GetParam().scale);
+  Seconds(1.0f);
+  EXPECT_NEAR(world.time().time - before, 1.0f * GetParam().scale, 0.05f);
+  EXPECT_EQ(scene.due, GetParam().scale >= 1) << "the delayed call runs on the game's own clock";
+  input->PushBack();
+  Seconds(0.05f);
+  EXPECT_EQ(scene.backs_seen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FrozenUnderAnAdvert,
+                         ::testing::Values(ScaleCase{"playing", 1.0f}, ScaleCase{"slow_motion", 0.2f},
+                                           ScaleCase{"paused", 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

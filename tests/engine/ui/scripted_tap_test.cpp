@@ -10,8 +10,10 @@
 #include "engine/input/touch_summary.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
+#include "engine/ui/ui_survey.hpp"
 #include "ui_test_support.hpp"
 
 namespace engine {
@@ -152,6 +154,32 @@ TEST(ScriptedTap, WarnsWhenSomethingDrawnOverTheControlTakesThePress) {
   EXPECT_EQ(Log::WarningCount(), warnings + 1);
   EXPECT_TRUE(scene.clicked.empty());
   EXPECT_EQ(scene.input->scriptError(), "") << "the button is in view, so the tap is made";
+}
+
+TEST(ScriptedTap, ACoveringCanvasLeavesOnlyItsOwnControlsAndATapUnderItFailsNamingIt) {
+  TapScene scene;
+  scene.AddButton("Play", {0, 0});
+  Canvas& advert = scene.AddCanvas("Advert", 100);
+  advert.covers = true;
+  scene.Box("AdvertShade", {0, 0}, {1920, 1080}, {0, 0, 0, 0.9f}, &advert.gameObject());
+  scene.AddButton("AdvertClose", {800, 400}, &advert.gameObject());
+  // Drawn above the advert, so not covered by it.
+  scene.AddButton("Toast", {-800, 400}, &scene.AddCanvas("Toasts", 200).gameObject());
+
+  const UiSurvey survey = SurveyUi(scene.world.System<EventSystem>());
+  std::vector<std::string> listed;
+  for (const VisibleControl& c : survey.controls) listed.push_back(c.control->gameObject().name);
+  EXPECT_EQ(listed, (std::vector<std::string>{"AdvertClose", "Toast"}));
+
+  scene.Play(R"([{"frame": 1, "tap": "Play"}])");
+  scene.Frames(3);
+  EXPECT_EQ(scene.input->scriptError(),
+            "input script: entry 0: button \"Play\" is covered by \"Advert\" at frame 1; visible buttons: "
+            "\"AdvertClose\", \"Toast\"");
+  EXPECT_TRUE(scene.clicked.empty());
+
+  advert.covers = false;  // the same canvas, no longer covering: the button is listed again
+  EXPECT_EQ(SurveyUi(scene.world.System<EventSystem>()).controls.size(), 3u);
 }
 
 struct HiddenCase {
