@@ -131,6 +131,12 @@ int PrefsStore::Connect(const std::string& file) {
   // backup holds the bytes exactly as found.
   if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (rc == SQLITE_OK) rc = CheckIntegrity(db_);
+  PrefsLayout layout = PrefsLayout::kMissing;
+  if (rc == SQLITE_OK) rc = InspectPrefsTable(db_, layout);
+  if (rc == SQLITE_OK && layout == PrefsLayout::kUnusable) {
+    Log::Warn("save file ", file, " holds a 'prefs' that is no table of keys and values");
+    rc = SQLITE_CORRUPT;
+  }
   if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA synchronous=FULL");
@@ -142,7 +148,7 @@ int PrefsStore::Connect(const std::string& file) {
   if (rc == SQLITE_OK && SynchronousLevel() != 2) {
     Log::Warn("save file ", file, " could not be set to full syncs");
   }
-  if (rc == SQLITE_OK) rc = PrepareTable();
+  if (rc == SQLITE_OK) rc = PrepareTable(layout);
   if (rc == SQLITE_OK && file != ":memory:") rc = ProbeWrite();
   for (int id = 0; id < kStatementCount && rc == SQLITE_OK; ++id) {
     rc = sqlite3_prepare_v3(db_, kStatementSql[id], -1, SQLITE_PREPARE_PERSISTENT, &statements_[id],
@@ -152,31 +158,20 @@ int PrefsStore::Connect(const std::string& file) {
   return rc;
 }
 
-int PrefsStore::PrepareTable() {
-  PrefsLayout layout = PrefsLayout::kMissing;
-  const int rc = InspectPrefsTable(db_, layout);
-  if (rc != SQLITE_OK) return rc;
-  switch (layout) {
-    case PrefsLayout::kMissing:
-    case PrefsLayout::kOurs:
-      return ExecuteSql(db_, kCreateTable);
-    case PrefsLayout::kOther: {
-      // Rows that pile up under one key, or writes that a foreign column refuses, would otherwise
-      // lose every change from now on.
-      const std::vector<PrefsEntry> rows = ReadPrefsRows(db_);
-      const int moved = Transaction([&] {
-        int step = ExecuteSql(db_, "DROP TABLE prefs");
-        if (step == SQLITE_OK) step = ExecuteSql(db_, kCreateTable);
-        return step == SQLITE_OK ? WritePrefsRows(db_, rows) : step;
-      });
-      if (moved == SQLITE_OK) Log::Warn("save table of another layout moved over to ours with its ", rows.size(), " keys");
-      return moved;
-    }
-    case PrefsLayout::kUnusable:
-      Log::Warn("save file ", path_, " holds a 'prefs' that is no table of keys and values");
-      return SQLITE_CORRUPT;
+int PrefsStore::PrepareTable(PrefsLayout layout) {
+  if (layout == PrefsLayout::kOther) {
+    // Rows that pile up under one key, or writes that a foreign column refuses, would otherwise
+    // lose every change from now on.
+    const std::vector<PrefsEntry> rows = ReadPrefsRows(db_);
+    const int moved = Transaction([&] {
+      int step = ExecuteSql(db_, "DROP TABLE prefs");
+      if (step == SQLITE_OK) step = ExecuteSql(db_, kCreateTable);
+      return step == SQLITE_OK ? WritePrefsRows(db_, rows) : step;
+    });
+    if (moved == SQLITE_OK) Log::Warn("save table of another layout moved over to ours with its ", rows.size(), " keys");
+    return moved;
   }
-  return SQLITE_CORRUPT;
+  return ExecuteSql(db_, kCreateTable);
 }
 
 int PrefsStore::ProbeWrite() {

@@ -25,6 +25,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+enum class PrefsLayout;
+
 // One stored key with its value, as a listing of the whole save gives it.
 struct PrefsEntry {
   std::string key;
@@ -72,7 +74,7 @@ class PrefsStore {
   void StartFresh();
   int Connect(const std::string& file);
   // Creates the table, or moves a table of another layout over to ours.
-  int PrepareTable();
+  int PrepareTable(PrefsLayout layout);
   // A write that changes nothing: whether the file takes writes is known from the start.
   int ProbeWrite();
   void Disconnect();

@@ -17,10 +17,11 @@ std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& folder, std::stri
   const std::string file = (std::filesystem::path(folder.empty() ? "." : folder) / kFileName).string();
   // O_CLOEXEC: a program the game starts (the link opener) must not keep the save locked.
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int create_error = errno;
   // A lock file left in a folder that is read-only now still locks.
   if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    Log::Warn("cannot lock the save in ", folder, " (", std::strerror(errno), "); playing on unlocked");
+    Log::Warn("cannot lock the save in ", folder, " (", std::strerror(create_error), "); playing on unlocked");
     return nullptr;
   }
   int rc;

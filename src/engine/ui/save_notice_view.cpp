@@ -19,9 +19,10 @@ void SaveNoticeView::Build() {
   root.AddComponent<Canvas>().sortingOrder = kNoticeOrder;
   GameObject& strip = world_.CreateObject("SaveNoticeStrip", &root.transform());
   auto& strip_rect = strip.AddComponent<RectTransform>();
-  strip_rect.anchorMin = strip_rect.anchorMax = {0.5f, 1};
-  strip_rect.pivot = {0.5f, 1};
-  strip_rect.sizeDelta = {1100, 56};
+  // Along the bottom edge, below the menu's buttons and clear of the battle's score.
+  strip_rect.anchorMin = strip_rect.anchorMax = {0.5f, 0};
+  strip_rect.pivot = {0.5f, 0};
+  strip_rect.sizeDelta = {900, 36};
   auto& shade = strip.AddComponent<Image>();
   shade.color = Color{0.35f, 0.05f, 0.04f, 0.8f};
   shade.raycastTarget = false;
@@ -32,7 +33,7 @@ void SaveNoticeView::Build() {
   label_rect.sizeDelta = {0, 0};
   auto& text = label.AddComponent<Text>();
   text.text = kMessage;
-  text.fontSize = 32;
+  text.fontSize = 24;
   text.color = Color::Rgb(250, 246, 236);
   text.alignment = TextAnchor::kMiddleCenter;
   text.raycastTarget = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Says on every screen, for as long as it holds, that this run's progress is not being saved:
 // the save cannot be written (a read-only file or folder, a full disk) and the game plays on in
-// memory. A small strip along the top that takes no presses.
+// memory. A small strip along the bottom that takes no presses.
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/world_system.hpp"
