@@ -107,7 +107,7 @@ TEST_F(SaveProgram, TheReportIsValidJsonWhateverBytesTheSaveAndThePathsHold) {
                              "--report", (dir_ / "r.json").string()});
   ASSERT_EQ(r.status, 0) << r.output;
 
-  const json report = ReadReport(dir_ / "r.json");
+  json report = ReadReport(dir_ / "r.json");
   const std::string replaced = "\xEF\xBF\xBD";  // U+FFFD
   EXPECT_EQ(report["prefs"]["player_name"], "R" + replaced + "ob");
   EXPECT_EQ(report["prefs"]["DateCheckValue"], "1" + replaced);
@@ -138,7 +138,7 @@ TEST_F(SaveProgram, ASaveInAReadOnlyFolderIsPlayedFromWithANoticeAndLeftAsItWas)
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("progress will not be saved"), std::string::npos) << r.output;
 
-  const json report = ReadReport(out / "r.json");
+  json report = ReadReport(out / "r.json");
   EXPECT_EQ(report["prefs"]["money_count"], 5000) << "the game plays from what the save holds";
   EXPECT_EQ(report["prefs"]["helmet_5"], 1);
   bool notice = false;
@@ -151,7 +151,7 @@ TEST_F(SaveProgram, ASaveInAReadOnlyFolderIsPlayedFromWithANoticeAndLeftAsItWas)
   const auto again = RunProgram({"--headless", "--scene", "level0", "--frames", "10", "--data-dir", data.string(),
                                  "--report", (out / "r.json").string()});
   ASSERT_EQ(again.status, 0) << again.output;
-  const json next = ReadReport(out / "r.json");
+  json next = ReadReport(out / "r.json");
   EXPECT_EQ(next["prefs"]["money_count"], 5000);
   for (const json& text : next["ui"]["texts"]) EXPECT_NE(text["name"], engine::SaveNoticeView::kText);
 }

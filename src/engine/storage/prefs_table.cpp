@@ -203,8 +203,9 @@ std::vector<PrefsEntry> ReadPrefsFile(const std::string& path) {
   const int rc = ReadThrough(path, SQLITE_OPEN_READONLY, entries);
   const int primary = rc & 0xff;
   // A write-ahead-logged save in a folder that cannot take the log's side files opens only as
-  // it lies on the disk.
-  if (rc != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) {
+  // it lies on the disk. Not past another program's lock: its writes may be half done.
+  if (rc != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && primary != SQLITE_BUSY &&
+      primary != SQLITE_LOCKED) {
     ReadThrough(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, entries);
   }
   return entries;
