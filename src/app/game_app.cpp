@@ -16,6 +16,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/ui/advert_overlay_view.hpp"
+#include "engine/ui/save_notice_view.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/scene/screenshot.hpp"
@@ -27,6 +28,7 @@
 #include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/storage/prefs_path.hpp"
+#include "engine/storage/save_lock.hpp"
 
 namespace app {
 namespace {
@@ -84,6 +86,14 @@ int GameApp::Setup() {
     }
     script = std::move(parsed.script);
   }
+  // Before anything touches the save: a second copy would undo the first one's writes.
+  const std::string prefs_path = engine::DefaultPrefsPath(options_.data_dir);
+  std::string lock_error;
+  lock_ = engine::SaveLock::Acquire(std::filesystem::path(prefs_path).parent_path().string(), lock_error);
+  if (!lock_error.empty()) {
+    std::fprintf(stderr, "fletchmoor: %s\n", lock_error.c_str());
+    return 2;
+  }
   if (!options_.headless) {
     std::string error;
     window_ = SdlWindow::Open(options_.window_width, options_.window_height, options_.fullscreen, error);
@@ -93,7 +103,7 @@ int GameApp::Setup() {
     }
   }
 
-  store_ = engine::PrefsStore::Open(engine::DefaultPrefsPath(options_.data_dir));
+  store_ = engine::PrefsStore::Open(prefs_path);
   engine::PlayerPrefs::Install(store_.get());
   world_ = std::make_unique<engine::World>();
   world_->System<engine::AudioSystem>().SetDevice(engine::CreateAudioDevice(options_.headless));
@@ -108,6 +118,7 @@ int GameApp::Setup() {
     input.SetScreenSize(options_.window_width, options_.window_height);
   }
   world_->System<engine::UiInputBridge>();
+  world_->System<engine::SaveNoticeView>();
   InstallServices();  // after the bridge: the advert overlay reads the presses it routed
   world_->System<SceneHistory>();  // before the first scene loads
   if (script) input.PlayScript(std::move(*script));

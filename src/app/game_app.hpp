@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/services/counting_adverts.hpp"
 #include "engine/storage/prefs_store.hpp"
+#include "engine/storage/save_lock.hpp"
 
 namespace app {
 
@@ -39,6 +40,7 @@ class GameApp {
 
   Options options_;
   Installer install_fixtures_;
+  std::unique_ptr<engine::SaveLock> lock_;  // outlives the store
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<SdlWindow> window_;

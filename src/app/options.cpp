@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/services/locale_parts.hpp"
 #include "engine/services/url_scheme.hpp"
 
 namespace app {
@@ -45,12 +46,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   };
   const std::map<std::string, Setter> with_value = {
       {"--scene", text_into(o.scene)},
-      {"--data-dir", text_into(o.data_dir)},
+      {"--data-dir", [&o](const std::string& v) {
+         // Empty would mean the player's own save, which a test or a tool must never reach by a typo.
+         if (v.empty()) return std::string("--data-dir takes a folder, not an empty text");
+         o.data_dir = v;
+         return std::string();
+       }},
       {"--input", text_into(o.input_script)},
       {"--screenshot", text_into(o.screenshot)},
       {"--report", text_into(o.report)},
-      {"--region", text_into(o.region)},
-      {"--lang", text_into(o.lang)},
+      {"--region", [&o](const std::string& v) {
+         if (!engine::IsRegionCode(v)) return "--region takes a region code such as DE or 419, not '" + v + "'";
+         o.region = v;
+         return std::string();
+       }},
+      {"--lang", [&o](const std::string& v) {
+         if (!engine::IsLanguageCode(v)) return "--lang takes a language code such as ru, not '" + v + "'";
+         o.lang = v;
+         return std::string();
+       }},
       {"--switches-url", [&o](const std::string& v) {
          // The game fetches the document over https only; say so now rather than never fetch.
          if (engine::UrlScheme(v) != "https") return "--switches-url takes an https address, not '" + v + "'";

@@ -27,7 +27,8 @@ std::string RunReport::Write(const std::string& path, engine::World& world,
                              const std::string& prefs_path) const {
   std::ofstream out(path, std::ios::trunc);
   if (!out) return "cannot write report file '" + path + "'";
-  out << Build(world, prefs_path).dump(2) << "\n";
+  // Stored strings, paths and remote answers may hold any bytes: invalid UTF-8 is replaced.
+  out << Build(world, prefs_path).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   out.close();
   return out ? std::string() : "failed while writing report file '" + path + "'";
 }

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NegativeSeed", {"--seed", "-1"}, "whole number"},
                       BadLine{"NegativeSpawned", {"--spawned", "-3"}, "count of enemies"},
                       BadLine{"SwitchesOverHttp", {"--switches-url", "http://example.com/CheckValue.json"}, "takes an https address"},
-                      BadLine{"SwitchesFromAFile", {"--switches-url", "file:///etc/passwd"}, "takes an https address"}),
+                      BadLine{"SwitchesFromAFile", {"--switches-url", "file:///etc/passwd"}, "takes an https address"},
+                      BadLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir takes a folder"},
+                      BadLine{"RegionName", {"--region", "Germany"}, "--region takes a region code"},
+                      BadLine{"RegionWithDigitAndLetter", {"--region", "D1"}, "--region takes a region code"},
+                      BadLine{"EmptyRegion", {"--region", ""}, "--region takes a region code"},
+                      BadLine{"LanguageName", {"--lang", "english"}, "--lang takes a language code"},
+                      BadLine{"LanguageWithRegion", {"--lang", "ru_RU"}, "--lang takes a language code"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 }  // namespace

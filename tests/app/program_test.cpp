@@ -103,10 +103,13 @@ TEST_F(Program, SpawnedStartsTheBattleInALaterPhase) {
 }
 
 TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
+  const std::string data = (dir_ / "data").string();
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--no-such-flag"},
-        std::vector<std::string>{"--headless", "--frames", "5", "--scene", "Nowhere", "--data-dir",
-                                 (dir_ / "data").string()}}) {
+        std::vector<std::string>{"--headless", "--frames", "5", "--scene", "Nowhere", "--data-dir", data},
+        std::vector<std::string>{"--headless", "--frames", "5", "--data-dir", ""},
+        std::vector<std::string>{"--headless", "--frames", "5", "--data-dir", data, "--region", "Germany"},
+        std::vector<std::string>{"--headless", "--frames", "5", "--data-dir", data, "--lang", "english"}}) {
     const auto r = RunProgram(args);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_FALSE(r.output.empty());

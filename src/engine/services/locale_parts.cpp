@@ -26,16 +26,16 @@ std::string Cased(std::string_view text, bool upper) {
   return out;
 }
 
-bool ValidLanguage(std::string_view text) {
+}  // namespace
+
+bool IsLanguageCode(std::string_view text) {
   return (text.size() == 2 || text.size() == 3) && AllLetters(text);
 }
 
 // Two letters, or a three-digit area code such as 419 (Latin America).
-bool ValidRegion(std::string_view text) {
+bool IsRegionCode(std::string_view text) {
   return (text.size() == 2 && AllLetters(text)) || (text.size() == 3 && AllDigits(text));
 }
-
-}  // namespace
 
 LocaleParts ParseLocale(std::string_view name) {
   LocaleParts parts;
@@ -43,10 +43,10 @@ LocaleParts ParseLocale(std::string_view name) {
   name = name.substr(0, name.find_first_of(".@"));
   const size_t underscore = name.find('_');
   const std::string_view language = name.substr(0, underscore);
-  if (ValidLanguage(language)) parts.language = Cased(language, false);
+  if (IsLanguageCode(language)) parts.language = Cased(language, false);
   if (underscore != std::string_view::npos) {
     const std::string_view region = name.substr(underscore + 1);
-    if (ValidRegion(region)) parts.region = Cased(region, true);
+    if (IsRegionCode(region)) parts.region = Cased(region, true);
   }
   return parts;
 }
@@ -61,14 +61,14 @@ LocaleParts LocaleFromEnvironment() {
 
 LocaleParts WithOverrides(LocaleParts base, std::string_view region, std::string_view language) {
   if (!region.empty()) {
-    if (ValidRegion(region)) {
+    if (IsRegionCode(region)) {
       base.region = Cased(region, true);
     } else {
       Log::Warn("locale: region override '", region, "' is not a region code; ignored");
     }
   }
   if (!language.empty()) {
-    if (ValidLanguage(language)) {
+    if (IsLanguageCode(language)) {
       base.language = Cased(language, false);
     } else {
       Log::Warn("locale: language override '", language, "' is not a language code; ignored");

@@ -13,6 +13,9 @@ struct LocaleParts {
 // Parts that are missing or malformed keep the fallback ("US", "en"); "C" and "POSIX" name no
 // language at all.
 LocaleParts ParseLocale(std::string_view name);
+// A language code ("ru", "fil") and a region code ("RU", or an area such as "419"), in either case.
+bool IsLanguageCode(std::string_view text);
+bool IsRegionCode(std::string_view text);
 // The first non-empty of LC_ALL and LANG, parsed.
 LocaleParts LocaleFromEnvironment();
 // Command-line overrides ("ru", "RU"); an empty override keeps the base part, a malformed one

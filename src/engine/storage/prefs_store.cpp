@@ -9,12 +9,10 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/move_aside.hpp"
+#include "engine/storage/prefs_table.hpp"
 
 namespace engine {
 namespace {
-
-// Long enough to ride out another copy of the game finishing a write.
-constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -31,13 +29,8 @@ constexpr const char* kStatementSql[] = {
     "SELECT key, int_value, str_value FROM prefs ORDER BY key",
 };
 
-// Another copy of the game holding the file, or a lack of memory, says nothing about the file:
-// such a save must not be moved aside.
-bool IsPassingTrouble(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
-}
-
+// The one rule for what moves a save aside. Anything else (a read-only file or folder, a full
+// disk, a lock held elsewhere) says nothing against the file's contents.
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -106,32 +99,44 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 
   const int rc = store->Connect(path);
   if (rc == SQLITE_OK) return store;
-  if (IsPassingTrouble(rc)) {
-    Log::Error("save file ", path, " unavailable (", sqlite3_errstr(rc), ")");
-    store->FallBackToMemory();
-  } else {
-    Log::Warn("save file ", path, " unreadable (", sqlite3_errstr(rc), ")");
+  if (IsDamage(rc)) {
+    Log::Warn("save file ", path, " is damaged (", sqlite3_errstr(rc), ")");
     store->StartFresh();
+  } else {
+    Log::Error("save file ", path, " cannot be written (", sqlite3_errstr(rc), ")");
+    store->FallBackToMemory(ReadPrefsFile(path));
   }
   return store;
 }
 
-// The damaged file is kept beside the fresh one so a player's progress can still be rescued.
+// The damaged file is kept beside the fresh one, so what could not be read can still be rescued.
 void PrefsStore::StartFresh() {
   Disconnect();
   const std::string backup = MoveAside(path_);
-  if (!backup.empty()) Log::Warn("damaged save file kept as ", backup, "; starting a fresh one");
-  if (Connect(path_) != SQLITE_OK) FallBackToMemory();
+  const std::vector<PrefsEntry> rows = ReadPrefsFile(backup.empty() ? path_ : backup);
+  if (!backup.empty()) {
+    Log::Warn("damaged save file kept as ", backup, "; a fresh one starts with the ", rows.size(),
+              " keys still readable");
+  }
+  int rc = Connect(path_);
+  if (rc == SQLITE_OK) rc = Transaction([&] { return WritePrefsRows(db_, rows); });
+  if (rc != SQLITE_OK) FallBackToMemory(rows);
 }
 
 int PrefsStore::Connect(const std::string& file) {
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_extended_result_codes(db_, 1);
-  if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, kPrefsBusyTimeoutMs);
   // Checked before anything writes, and a damaged file is closed without a checkpoint, so a
   // backup holds the bytes exactly as found.
   if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (rc == SQLITE_OK) rc = CheckIntegrity(db_);
+  PrefsLayout layout = PrefsLayout::kMissing;
+  if (rc == SQLITE_OK) rc = InspectPrefsTable(db_, layout);
+  if (rc == SQLITE_OK && layout == PrefsLayout::kUnusable) {
+    Log::Warn("save file ", file, " holds a 'prefs' that is no table of keys and values");
+    rc = SQLITE_CORRUPT;
+  }
   if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = ExecuteSql(db_, "PRAGMA synchronous=FULL");
@@ -143,13 +148,36 @@ int PrefsStore::Connect(const std::string& file) {
   if (rc == SQLITE_OK && SynchronousLevel() != 2) {
     Log::Warn("save file ", file, " could not be set to full syncs");
   }
-  if (rc == SQLITE_OK) rc = ExecuteSql(db_, kCreateTable);
+  if (rc == SQLITE_OK) rc = PrepareTable(layout);
+  if (rc == SQLITE_OK && file != ":memory:") rc = ProbeWrite();
   for (int id = 0; id < kStatementCount && rc == SQLITE_OK; ++id) {
     rc = sqlite3_prepare_v3(db_, kStatementSql[id], -1, SQLITE_PREPARE_PERSISTENT, &statements_[id],
                             nullptr);
   }
   if (rc != SQLITE_OK) Disconnect();
   return rc;
+}
+
+int PrefsStore::PrepareTable(PrefsLayout layout) {
+  if (layout == PrefsLayout::kOther) {
+    // Rows that pile up under one key, or writes that a foreign column refuses, would otherwise
+    // lose every change from now on.
+    const std::vector<PrefsEntry> rows = ReadPrefsRows(db_);
+    const int moved = Transaction([&] {
+      int step = ExecuteSql(db_, "DROP TABLE prefs");
+      if (step == SQLITE_OK) step = ExecuteSql(db_, kCreateTable);
+      return step == SQLITE_OK ? WritePrefsRows(db_, rows) : step;
+    });
+    if (moved == SQLITE_OK) Log::Warn("save table of another layout moved over to ours with its ", rows.size(), " keys");
+    return moved;
+  }
+  return ExecuteSql(db_, kCreateTable);
+}
+
+int PrefsStore::ProbeWrite() {
+  if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
+  const std::string version = QueryPragma(db_, "PRAGMA user_version");
+  return ExecuteSql(db_, ("PRAGMA user_version=" + std::to_string(std::atoll(version.c_str()))).c_str());
 }
 
 std::string PrefsStore::JournalMode() {
@@ -169,11 +197,33 @@ void PrefsStore::Disconnect() {
   db_ = nullptr;
 }
 
-void PrefsStore::FallBackToMemory() {
+void PrefsStore::FallBackToMemory(const std::vector<PrefsEntry>& rows) {
   Disconnect();
   persistent_ = false;
-  Log::Error("progress will not be saved this run: ", path_, " cannot be used");
-  if (Connect(":memory:") != SQLITE_OK) Log::Error("no memory for the save either");
+  Log::Error("progress will not be saved this run: ", path_, " cannot be written; the game plays on from the ",
+             rows.size(), " keys it holds, and the file is left as it is");
+  int rc = Connect(":memory:");
+  if (rc == SQLITE_OK) rc = Transaction([&] { return WritePrefsRows(db_, rows); });
+  if (rc != SQLITE_OK) Log::Error("no memory for the save either");
+}
+
+int PrefsStore::Transaction(const auto& body) {
+  int rc = ExecuteSql(db_, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = body();
+  if (rc == SQLITE_OK) rc = ExecuteSql(db_, "COMMIT");
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) ExecuteSql(db_, "ROLLBACK");
+  return rc;
+}
+
+bool PrefsStore::Recover(int rc, bool writing) {
+  if (!persistent_) return false;
+  if (IsDamage(rc)) {
+    StartFresh();
+    return true;
+  }
+  if (!writing) return false;
+  FallBackToMemory(ReadPrefsRows(db_));
+  return true;
 }
 
 template <class Bind, class Read>
@@ -188,8 +238,7 @@ void PrefsStore::Run(StatementId id, std::string_view what, const Bind& bind, co
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return;
     Log::Error(what, " failed: ", sqlite3_errmsg(db_));
-    if (retried || !persistent_ || !IsDamage(rc)) return;
-    StartFresh();
+    if (retried || !Recover(rc, id != kSelect && id != kSelectAll)) return;
   }
 }
 
@@ -266,20 +315,20 @@ void PrefsStore::SetInts(std::initializer_list<IntWrite> writes) {
 void PrefsStore::SetInts(std::span<const IntWrite> writes) {
   for (bool retried = false;; retried = true) {
     if (db_ == nullptr) return;
-    int rc = ExecuteSql(db_, "BEGIN IMMEDIATE");
-    for (const auto& [key, value] : writes) {
-      if (rc != SQLITE_OK) break;
-      rc = Step(kSetInt, [&](sqlite3_stmt* statement) {
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, value);
-      });
-    }
-    if (rc == SQLITE_OK) rc = ExecuteSql(db_, "COMMIT");
+    const int rc = Transaction([&] {
+      int step = SQLITE_OK;
+      for (const auto& [key, value] : writes) {
+        if (step != SQLITE_OK) break;
+        step = Step(kSetInt, [&](sqlite3_stmt* statement) {
+          BindText(statement, 1, key);
+          sqlite3_bind_int(statement, 2, value);
+        });
+      }
+      return step;
+    });
     if (rc == SQLITE_OK) return;
-    Log::Error("saving preferences together failed: ", sqlite3_errmsg(db_));
-    if (!sqlite3_get_autocommit(db_)) ExecuteSql(db_, "ROLLBACK");
-    if (retried || !persistent_ || !IsDamage(rc)) return;
-    StartFresh();
+    Log::Error("saving preferences together failed: ", sqlite3_errstr(rc));
+    if (retried || !Recover(rc, true)) return;
   }
 }
 

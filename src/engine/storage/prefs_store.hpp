@@ -6,8 +6,10 @@
 // under "money_count" never turns into coins.
 //
 // Every set and delete is its own committed transaction, so nothing needs flushing. The store never
-// fails its caller: a damaged file is moved aside and a fresh one started, and when no file can be
-// used at all the values live in memory for this run.
+// fails its caller. Only damage (not a database, or a failed integrity check) moves a file aside:
+// a fresh one starts with every row that could still be read. A file that cannot be written (read
+// only, a full disk, no permission) is left as it is: its values are read into memory, where this
+// run plays on. A table of another layout is moved over to ours, or moved aside when it cannot be.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +24,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+enum class PrefsLayout;
 
 // One stored key with its value, as a listing of the whole save gives it.
 struct PrefsEntry {
@@ -66,11 +70,21 @@ class PrefsStore {
 
   explicit PrefsStore(std::string path);
 
+  // Moves the damaged file aside and starts a fresh one with the rows still readable.
   void StartFresh();
   int Connect(const std::string& file);
+  // Creates the table, or moves a table of another layout over to ours.
+  int PrepareTable(PrefsLayout layout);
+  // A write that changes nothing: whether the file takes writes is known from the start.
+  int ProbeWrite();
   void Disconnect();
-  void FallBackToMemory();
-  // Runs a cached statement; on a damaged file starts a fresh one and runs it once more there.
+  // The rest of the run is played in memory, from `rows`; the file is left alone.
+  void FallBackToMemory(const std::vector<PrefsEntry>& rows);
+  int Transaction(const auto& body);
+  // After a failed statement: damage starts a fresh file, a failed write falls back to memory.
+  // True when the statement should run once more.
+  bool Recover(int rc, bool writing);
+  // Runs a cached statement; after a recovery runs it once more.
   template <class Bind, class Read>
   void Run(StatementId id, std::string_view what, const Bind& bind, const Read& read);
   void Write(StatementId id, std::string_view key, const auto& bind_value);

@@ -34,7 +34,8 @@ void GameSettings::LoadSettings(int first_run_aiming_tip, int background_picture
   if (PlayerPrefs::HasKey("aiming_tip")) {
     G::aiming_tip = PlayerPrefs::GetInt("aiming_tip");
   } else {
-    PlayerPrefs::SetInt("aiming_tip", 0);
+    // The configured first value is stored, so the tips stay as they were on the next launch.
+    PlayerPrefs::SetInt("aiming_tip", first_run_aiming_tip);
     G::aiming_tip = first_run_aiming_tip;
   }
   G::invitation = G::GetBool("invitation");

@@ -47,9 +47,8 @@ std::string Garbage(size_t size) {
   return bytes;
 }
 
-void ExpectFreshWorkingStore(PrefsStore& store) {
+void ExpectWorkingStore(PrefsStore& store) {
   EXPECT_TRUE(store.persistent());
-  EXPECT_FALSE(store.HasKey("key1"));
   store.SetInt("money_count", 77);
   EXPECT_EQ(PrefsStore::Open(store.path())->GetInt("money_count"), 77);
 }
@@ -60,19 +59,20 @@ class PrefsRecoveryTest : public ::testing::Test {
   void TearDown() override { Log::SetQuiet(false); }
 };
 
-TEST_F(PrefsRecoveryTest, DamagedFileIsKeptAsDatedBackupAndAFreshSaveStarts) {
+TEST_F(PrefsRecoveryTest, DamagedFileIsKeptAsDatedBackupAndAFreshSaveStartsWithTheReadableRows) {
   std::string damaged_page = SoundSaveBytes();
   ASSERT_GT(damaged_page.size(), 5u * 4096);
-  damaged_page.replace(4 * 4096 + 8, 32, std::string(32, '\xff'));  // a leaf's cell pointers
+  damaged_page.replace(4 * 4096 + 8, 32, std::string(32, '\xff'));  // a middle leaf's cell pointers
 
   struct Case {
     const char* name;
     std::string bytes;
+    bool rows_readable;
   };
   const std::vector<Case> cases = {
-      {"not a database", Garbage(5000)},
-      {"database header then garbage", std::string("SQLite format 3\0", 16) + Garbage(5000)},
-      {"damaged table page", damaged_page},
+      {"not a database", Garbage(5000), false},
+      {"database header then garbage", std::string("SQLite format 3\0", 16) + Garbage(5000), false},
+      {"damaged table page", damaged_page, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,7 +89,18 @@ TEST_F(PrefsRecoveryTest, DamagedFileIsKeptAsDatedBackupAndAFreshSaveStarts) {
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(ReadBytes(backups[0]), c.bytes) << "the backup must hold the file as found";
     EXPECT_EQ(ReadBytes(backups[0].string() + "-wal"), "stale log");
-    ExpectFreshWorkingStore(*store);
+    const std::vector<PrefsEntry> kept = PrefsStore::Open(path)->Entries();
+    if (c.rows_readable) {
+      // The rows on both sides of the damaged leaf: the first and the last key written.
+      EXPECT_GT(kept.size(), 200u);
+      EXPECT_LT(kept.size(), 300u);
+      EXPECT_EQ(store->GetString("key0"), std::string(50, 'x'));
+      EXPECT_EQ(store->GetString("key299"), std::string(50, 'x'));
+      for (const PrefsEntry& entry : kept) EXPECT_EQ(std::get<std::string>(entry.value), std::string(50, 'x'));
+    } else {
+      EXPECT_TRUE(kept.empty());
+    }
+    ExpectWorkingStore(*store);
   }
 }
 

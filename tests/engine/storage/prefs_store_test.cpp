@@ -153,8 +153,13 @@ TEST_F(PrefsStoreTest, SetIntsThatCannotCommitLeavesNoneOfItsValues) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  EXPECT_EQ(store_->GetInt("b_qar"), 1);
-  EXPECT_EQ(store_->GetInt("b_qar_k"), 2);
+  // The run plays on in memory with the pair; the file holds the old pair whole.
+  EXPECT_FALSE(store_->persistent());
+  EXPECT_EQ(store_->GetInt("b_qar"), 10);
+  EXPECT_EQ(store_->GetInt("b_qar_k"), 20);
+  auto file = PrefsStore::Open(path_);
+  EXPECT_EQ(file->GetInt("b_qar"), 1);
+  EXPECT_EQ(file->GetInt("b_qar_k"), 2);
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ class SettingsLoading : public ::testing::Test {
   ShellWorld shell;
 };
 
-TEST_F(SettingsLoading, AFirstLaunchWritesTheDefaultsAndKeepsTheConfiguredTipForThisRun) {
+TEST_F(SettingsLoading, AFirstLaunchWritesTheDefaultsAndStoresTheConfiguredTip) {
   engine::Random::Seed(3);
   GameSettings& screen = OpenScreen(2);
   EXPECT_EQ(ShellWorld::Stored("tutorial_is_completed"), 0);
   EXPECT_EQ(ShellWorld::Stored("player_potision"), 1);
   EXPECT_EQ(ShellWorld::Stored("sound"), 1);
   EXPECT_EQ(ShellWorld::Stored("music"), 1);
-  EXPECT_EQ(ShellWorld::Stored("aiming_tip"), 0);
+  EXPECT_EQ(ShellWorld::Stored("aiming_tip"), 2) << "the next launch must show the same tips";
   EXPECT_EQ(screen.aiming_tip, 2);
   EXPECT_EQ(G::aiming_tip, 2);
   EXPECT_TRUE(G::sound && G::music && G::player_potision);
