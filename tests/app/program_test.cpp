@@ -296,12 +296,14 @@ TEST_P(LateEarnings, ReachTheSaveTheBestScoreAndTheCanvas) {
   ASSERT_TRUE(report["battle"]["isGameOver"].get<bool>());
   const int earned = level["coins_earned"].get<int>();
   EXPECT_GE(earned, 1);
-  EXPECT_EQ(prefs["money_count"], earned);
+  // A key missing from the save reads as -1.
+  const auto stored = [&prefs](const char* key) { return prefs.value(key, -1); };
+  EXPECT_EQ(stored("money_count"), earned);
   EXPECT_EQ(level["coins_credited"], earned);
-  EXPECT_EQ(prefs["b_qar"].get<int>() + prefs["b_qar_k"].get<int>(), 1);
-  EXPECT_EQ(prefs["total_kills"], 1);
-  EXPECT_EQ(prefs["total_deaths"], 1);
-  EXPECT_EQ(prefs["total_money_earned"], earned);
+  EXPECT_EQ(stored("b_qar") + stored("b_qar_k"), 1);
+  EXPECT_EQ(stored("total_kills"), 1);
+  EXPECT_EQ(stored("total_deaths"), 1);
+  EXPECT_EQ(stored("total_money_earned"), earned);
   std::map<std::string, std::string> texts;
   for (const auto& t : report["ui"]["texts"]) texts[t["name"]] = t["text"];
   EXPECT_EQ(texts["score_text_in_game_over_panel"], "Score: 1");
@@ -326,7 +328,7 @@ TEST_F(Program, TheBackKeySaysNoThanksToThePopUpThenLeavesTheCanvasForTheMenu) {
   ASSERT_EQ(history.size(), 2u) << history.dump();
   EXPECT_EQ(history[1]["scene"], "level0");
   EXPECT_GE(history[1]["frame"].get<int>(), 1700) << "the first press only closed the pop-up";
-  EXPECT_EQ(report["prefs"]["total_deaths"], 1) << "the canvas came up and counted the battle";
+  EXPECT_EQ(report["prefs"].value("total_deaths", 0), 1) << "the canvas came up and counted the battle";
 }
 
 TEST_F(Program, AnIdlePlayerIsKilledWithinAMinute) {
@@ -423,10 +425,10 @@ TEST_F(Program, TheTutorialsShotsCountInNoStatisticOrStreak) {
   ASSERT_EQ(r.status, 0) << r.output;
   const auto report = ReadReport();
   const auto& prefs = report["prefs"];
-  ASSERT_EQ(prefs["tutorial_is_completed"], 1);
-  ASSERT_EQ(prefs["total_deaths"], 1) << "the battle after the lesson was folded in";
+  ASSERT_EQ(prefs.value("tutorial_is_completed", 0), 1);
+  ASSERT_EQ(prefs.value("total_deaths", 0), 1) << "the battle after the lesson was folded in";
   for (const char* total : {"total_headshots_combo", "total_headshots_count", "total_number_of_hits", "total_kills"}) {
-    EXPECT_EQ(prefs[total], 0) << total;
+    EXPECT_EQ(prefs.value(total, -1), 0) << total;
   }
 }
 
