@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -265,6 +266,74 @@ TEST_F(Program, ABattleThatKillsAndDeclinesTheContinueLeavesItsCoinsBestScoreAnd
   EXPECT_EQ(second["level"]["score"], 0);
 }
 
+// Seed 1: the player looses one poison arrow at frame 1420, is shot dead about frame 1450 and the
+// game over comes a second later, about 1510; the poison kills the archer between frames 1560
+// and 1620, after the game over. Whether "No, thanks" opens the canvas before that kill or after
+// it, the kill's point and coin reach the save, the best score and the canvas.
+struct LateKill {
+  const char* name;
+  int no_thanks_frame;
+};
+
+void PrintTo(const LateKill& c, std::ostream* os) { *os << c.name; }
+
+class LateEarnings : public Program, public ::testing::WithParamInterface<LateKill> {};
+
+TEST_P(LateEarnings, ReachTheSaveTheBestScoreAndTheCanvas) {
+  SeedSave(dir_ / "data" / "prefs.db", R"(
+      CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, str_value TEXT,
+                         CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;
+      INSERT INTO prefs(key, int_value) VALUES ('weapon_slots_1', 3), ('weapon_count_3', 10);)");
+  std::ifstream shot(std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/poison_arrow_before_death.json");
+  json script = json::parse(shot);
+  script.push_back({{"frame", GetParam().no_thanks_frame}, {"tap", "NoThanks"}, {"within", 60}});
+  std::ofstream(dir_ / "script.json") << script.dump();
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "1800", "--seed", "1", "--input",
+                             (dir_ / "script.json").string(), "--data-dir", (dir_ / "data").string(), "--report",
+                             (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& level = report["level"];
+  const auto& prefs = report["prefs"];
+  ASSERT_EQ(report["statistics"]["kills_count"], 1) << "the poison's kill is what this case is about";
+  ASSERT_TRUE(report["battle"]["isGameOver"].get<bool>());
+  const int earned = level["coins_earned"].get<int>();
+  EXPECT_GE(earned, 1);
+  // A key missing from the save reads as -1.
+  const auto stored = [&prefs](const char* key) { return prefs.value(key, -1); };
+  EXPECT_EQ(stored("money_count"), earned);
+  EXPECT_EQ(level["coins_credited"], earned);
+  EXPECT_EQ(stored("b_qar") + stored("b_qar_k"), 1);
+  EXPECT_EQ(stored("total_kills"), 1);
+  EXPECT_EQ(stored("total_deaths"), 1);
+  EXPECT_EQ(stored("total_money_earned"), earned);
+  std::map<std::string, std::string> texts;
+  for (const auto& t : report["ui"]["texts"]) texts[t["name"]] = t["text"];
+  EXPECT_EQ(texts["score_text_in_game_over_panel"], "Score: 1");
+  EXPECT_EQ(texts["money_count_text"], std::to_string(earned));
+  EXPECT_EQ(texts["best_score_text"], "Best: 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Poison, LateEarnings,
+                         ::testing::Values(LateKill{"KillBeforeTheCanvasOpens", 1700},
+                                           LateKill{"KillWhileTheCanvasIsOpen", 1530}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Seed 1, no input: the player dies about frame 1450 and the pop-up opens about 1510.
+TEST_F(Program, TheBackKeySaysNoThanksToThePopUpThenLeavesTheCanvasForTheMenu) {
+  std::ofstream(dir_ / "back.json") << R"([{"frame": 1600, "key": "back"}, {"frame": 1700, "key": "back"}])";
+  const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "1760", "--seed", "1", "--input",
+                             (dir_ / "back.json").string(), "--data-dir", (dir_ / "data").string(), "--report",
+                             (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& history = report["scene_history"];
+  ASSERT_EQ(history.size(), 2u) << history.dump();
+  EXPECT_EQ(history[1]["scene"], "level0");
+  EXPECT_GE(history[1]["frame"].get<int>(), 1700) << "the first press only closed the pop-up";
+  EXPECT_EQ(report["prefs"].value("total_deaths", 0), 1) << "the canvas came up and counted the battle";
+}
+
 TEST_F(Program, AnIdlePlayerIsKilledWithinAMinute) {
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "3600", "--data-dir",
                              (dir_ / "data").string(), "--report", (dir_ / "r.json").string()});
@@ -343,6 +412,27 @@ TEST_F(Program, TheTutorialsDemonstrationThenThePlayersOwnKillOpenTheBattleAndSt
   EXPECT_EQ(history[1]["scene"], "level1");
   // The shot's flight, then "Excellent!" for two seconds.
   EXPECT_GT(history[1]["frame"].get<int>(), 406 + 120);
+}
+
+// Seed 1: the hand's demonstration kills with headshots until the player's own kill about frame
+// 1300; then a battle, lost and declined, folds the run's statistics into the save.
+TEST_F(Program, TheTutorialsShotsCountInNoStatisticOrStreak) {
+  std::ifstream lesson(std::string(FLETCHMOOR_SOURCE_DIR) + "/tests/app/scripts/tutorial_kill.json");
+  json script = json::parse(lesson);
+  for (auto& entry : script) entry["frame"] = entry["frame"].get<int>() + 900;
+  script.push_back({{"frame", 1500}, {"tap", "NoThanks"}, {"within", 3000}});
+  std::ofstream(dir_ / "script.json") << script.dump();
+  const auto r = RunProgram({"--headless", "--scene", "Tutorial", "--frames", "3600", "--seed", "1", "--input",
+                             (dir_ / "script.json").string(), "--data-dir", (dir_ / "data").string(), "--report",
+                             (dir_ / "r.json").string()});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto report = ReadReport();
+  const auto& prefs = report["prefs"];
+  ASSERT_EQ(prefs.value("tutorial_is_completed", 0), 1);
+  ASSERT_EQ(prefs.value("total_deaths", 0), 1) << "the battle after the lesson was folded in";
+  for (const char* total : {"total_headshots_combo", "total_headshots_count", "total_number_of_hits", "total_kills"}) {
+    EXPECT_EQ(prefs.value(total, -1), 0) << total;
+  }
 }
 
 TEST_F(Program, SkipLeavesTheTutorialForTheBattleAndCountsItAsDone) {

@@ -42,6 +42,13 @@ void PlayerPrefs::SetInts(std::span<const PrefsStore::IntWrite> writes) {
   if (Available(writes.empty() ? "several keys" : writes.front().first)) g_store->SetInts(writes);
 }
 
+PrefsStore::ChangeOutcome PlayerPrefs::Change(std::span<const IntChange> changes,
+                                              std::span<const PrefsStore::IntWrite> writes, std::vector<int32_t>& results) {
+  results.clear();
+  if (!Available(changes.empty() ? "several keys" : changes.front().key)) return PrefsStore::ChangeOutcome::kFailed;
+  return g_store->Change(changes, writes, results);
+}
+
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
   return g_store ? g_store->GetString(key, default_value) : std::string(default_value);
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/prefs_store.hpp"
 
@@ -27,6 +28,9 @@ class PlayerPrefs {
   // Written together in one transaction, for values that only make sense as a pair.
   static void SetInts(std::initializer_list<PrefsStore::IntWrite> writes);
   static void SetInts(std::span<const PrefsStore::IntWrite> writes);
+  // See PrefsStore::Change; kFailed when no store is installed.
+  static PrefsStore::ChangeOutcome Change(std::span<const IntChange> changes,
+                                          std::span<const PrefsStore::IntWrite> writes, std::vector<int32_t>& results);
   static std::string GetString(std::string_view key, std::string_view default_value = "");
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);

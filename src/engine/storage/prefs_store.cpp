@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -77,6 +78,22 @@ int CheckIntegrity(sqlite3* db) {
 }
 
 }  // namespace
+
+namespace {
+// stored + amount without overflow: the stored value has 32 bits, the amount may have any 64.
+int64_t Sum(int64_t stored, int64_t amount) {
+  constexpr int64_t kReach = int64_t{1} << 62;
+  return stored + std::clamp(amount, -kReach, kReach);
+}
+}  // namespace
+
+int32_t IntChange::ApplyTo(int64_t stored) const {
+  const int64_t value = kind == Kind::kAdd ? Sum(stored, amount) : std::max(stored, amount);
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool IntChange::Refuses(int64_t stored) const { return kind == Kind::kAdd && Sum(stored, amount) < refuse_below; }
 
 struct PrefsStore::Row {
   enum class Kind { kMissing, kInt, kString } kind = Kind::kMissing;
@@ -313,22 +330,60 @@ void PrefsStore::SetInts(std::initializer_list<IntWrite> writes) {
 }
 
 void PrefsStore::SetInts(std::span<const IntWrite> writes) {
+  std::vector<int32_t> none;
+  Change({}, writes, none);
+}
+
+int PrefsStore::StepReadInt(std::string_view key, int64_t& value) {
+  sqlite3_stmt* statement = statements_[kSelect];
+  BindText(statement, 1, key);
+  int rc = sqlite3_step(statement);
+  value = 0;
+  if (rc == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+      const int64_t stored = sqlite3_column_int64(statement, 0);
+      if (stored >= std::numeric_limits<int32_t>::min() && stored <= std::numeric_limits<int32_t>::max()) value = stored;
+    }
+  } else if (rc == SQLITE_DONE) {
+    rc = SQLITE_OK;
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc;
+}
+
+PrefsStore::ChangeOutcome PrefsStore::Change(std::span<const IntChange> changes, std::span<const IntWrite> writes,
+                                             std::vector<int32_t>& results) {
   for (bool retried = false;; retried = true) {
-    if (db_ == nullptr) return;
+    results.clear();
+    if (db_ == nullptr) return ChangeOutcome::kFailed;
+    bool refused = false;
     const int rc = Transaction([&] {
-      int step = SQLITE_OK;
-      for (const auto& [key, value] : writes) {
-        if (step != SQLITE_OK) break;
-        step = Step(kSetInt, [&](sqlite3_stmt* statement) {
+      const auto set = [&](std::string_view key, int32_t value) {
+        return Step(kSetInt, [&](sqlite3_stmt* statement) {
           BindText(statement, 1, key);
           sqlite3_bind_int(statement, 2, value);
         });
+      };
+      for (const IntChange& change : changes) {
+        int64_t stored = 0;
+        if (const int step = StepReadInt(change.key, stored); step != SQLITE_OK) return step;
+        // A crossed floor rolls the whole change back; the code only tells the transaction to.
+        if ((refused = change.Refuses(stored))) return SQLITE_CONSTRAINT;
+        results.push_back(change.ApplyTo(stored));
+        if (const int step = set(change.key, results.back()); step != SQLITE_OK) return step;
       }
-      return step;
+      for (const auto& [key, value] : writes) {
+        if (const int step = set(key, value); step != SQLITE_OK) return step;
+      }
+      return SQLITE_OK;
     });
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) return persistent_ ? ChangeOutcome::kSaved : ChangeOutcome::kKeptInMemory;
+    results.clear();
+    if (refused) return ChangeOutcome::kRefused;
     Log::Error("saving preferences together failed: ", sqlite3_errstr(rc));
-    if (retried || !Recover(rc, true)) return;
+    if (retried || !Recover(rc, true)) return ChangeOutcome::kFailed;
   }
 }
 

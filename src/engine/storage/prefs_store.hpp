@@ -33,9 +33,26 @@ struct PrefsEntry {
   std::variant<int64_t, std::string> value;  // int64: a seeded save may hold any integer
 };
 
+// A change worked out against the value the save holds when it commits, not against a copy read
+// earlier: a write that another copy of the game made meanwhile is kept, not overwritten.
+struct IntChange {
+  enum class Kind { kAdd, kRaiseTo };
+  std::string_view key;
+  int64_t amount = 0;
+  Kind kind = Kind::kAdd;
+  // A sum below this refuses the whole change: a price the balance no longer covers.
+  int64_t refuse_below = INT64_MIN;
+
+  // The new value: worked in 64 bits and clamped to the 32 the save holds.
+  int32_t ApplyTo(int64_t stored) const;
+  bool Refuses(int64_t stored) const;
+};
+
 class PrefsStore {
  public:
   using IntWrite = std::pair<std::string_view, int32_t>;
+  // kKeptInMemory: applied, but the save lives in memory this run, so it will not last.
+  enum class ChangeOutcome { kSaved, kKeptInMemory, kRefused, kFailed };
 
   static std::unique_ptr<PrefsStore> Open(const std::string& path);
 
@@ -51,6 +68,11 @@ class PrefsStore {
   // Several integers in one transaction: after a crash the file holds all of them or none.
   void SetInts(std::initializer_list<IntWrite> writes);
   void SetInts(std::span<const IntWrite> writes);
+  // The changes and the plain writes in one transaction. A key that is missing, holds a string or
+  // holds more than 32 bits counts as 0, as GetInt reads it. On kSaved and kKeptInMemory
+  // `results` holds the values now stored, one per change; otherwise nothing was written.
+  ChangeOutcome Change(std::span<const IntChange> changes, std::span<const IntWrite> writes,
+                       std::vector<int32_t>& results);
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Every key, in key order.
@@ -91,6 +113,8 @@ class PrefsStore {
   // One statement to its end without the damage retry; the caller owns the transaction.
   int Step(StatementId id, const auto& bind);
   Row Select(std::string_view key);
+  // The integer under `key` as GetInt reads it, inside the caller's transaction.
+  int StepReadInt(std::string_view key, int64_t& value);
 
   std::string path_;
   bool persistent_ = true;

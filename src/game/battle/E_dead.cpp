@@ -15,7 +15,6 @@
 #include "game/level/ContinueButton.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/level/ScoreController.hpp"
-#include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "game/tutorial/Tutorial.hpp"
 
@@ -81,11 +80,9 @@ void E_dead::Dead() {
     if (mage_attack) mage_attack->KillEnemy();
     if (enemy_aiming_spearman) enemy_aiming_spearman->KillEnemy();
   }
-  // Until the tutorial is done, its kills are the tutorial's to count; a battle with no tutorial
-  // running pays as usual rather than calling a tutorial that is not there.
-  Tutorial* tutorial = Tutorial::instance.get();
-  if (!GlobalVariables::tutorial_is_completed && tutorial) {
-    tutorial->EnemyDead();
+  // A battle with no tutorial running pays as usual rather than calling a tutorial that is not there.
+  if (Tutorial::IsRunning()) {
+    Tutorial::instance->EnemyDead();
   } else {
     AddMoney();
     if (ScoreController* score = ScoreController::instance.get()) score->AddPoint();

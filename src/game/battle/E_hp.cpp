@@ -9,6 +9,7 @@
 #include "game/enemies/SwordsmanMove.hpp"
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/gear/Player_statistics.hpp"
+#include "game/tutorial/Tutorial.hpp"
 
 namespace game {
 namespace {
@@ -227,14 +228,17 @@ void E_hp::CheackArrowHit(engine::GameObject& b_part, float dmg) {
   const float h = hp;
   const bool lethal = dmg >= h && h > 0;
   const bool head = b_part.name == "head";
+  const bool counted = !Tutorial::IsRunning();
   if (lethal && head) {
-    Player_statistics::ArrowHit(true, true, true);
+    if (counted) Player_statistics::ArrowHit(true, true, true);
     if (Effects* effects = Effects::instance.get()) {
       const engine::Vec3 at = b_part.transform().position();
       effects->ShowHeadShotEffect({at.x + kHeadshotBannerDx, at.y + kHeadshotBannerDy});
     }
     if (e_dead) e_dead->is_headshoted = true;
-  } else if (head && !lethal) {
+  } else if (!counted) {
+    return;
+  } else if (head) {
     // A head hit that does not kill keeps the streak, and grows it only on a frozen enemy.
     Player_statistics::ArrowHit(true, true, isFrozen());
   } else {

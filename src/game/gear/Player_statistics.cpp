@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/player_prefs.hpp"
+#include "game/gear/Ledger.hpp"
 #include "game/state/SplitValue.hpp"
 
 namespace game {
@@ -37,6 +38,7 @@ void Player_statistics::ResetStatistics() {
   number_of_hits = 0;
   arrows_count = 0;
   kills_count = 0;
+  folded_ = {};
 }
 
 void Player_statistics::ArrowHit(bool is_hit, bool is_headshot, bool increase_headshot_counter) {
@@ -55,41 +57,26 @@ void Player_statistics::ArrowHit(bool is_hit, bool is_headshot, bool increase_he
   total_headshots_combo = std::max(total_headshots_combo, headshots_in_row);
 }
 
-void Player_statistics::SetTotalValues(int32_t m, int32_t b_s) {
-  // Lifetime totals only grow; at the top of the range they stay there instead of wrapping.
-  total_headshots_count = AddClamped(total_headshots_count, headshots_count);
-  total_apples_count = AddClamped(total_apples_count, apples_count);
-  total_arrows_count = AddClamped(total_arrows_count, arrows_count);
-  total_number_of_hits = AddClamped(total_number_of_hits, number_of_hits);
-  total_accuracy = GetTotalAccuracy();
-  total_kills = AddClamped(total_kills, kills_count);
-  total_deaths = AddClamped(total_deaths, 1);
-  total_money_earned = AddClamped(total_money_earned, m);
-  best_score = b_s;
-  SaveTotalValues();
-}
+void Player_statistics::SetTotalValues(int32_t m, int32_t b_s) { Fold(m, b_s, 1); }
 
-void Player_statistics::SaveTotalValues() {
+void Player_statistics::AddLateTotals(int32_t m, int32_t b_s) { Fold(m, b_s, 0); }
+
+void Player_statistics::Fold(int32_t m, int32_t b_s, int deaths) {
   // One transaction: a crash leaves the battle either wholly in the totals or not at all.
-  PlayerPrefs::SetInts({{"total_headshots_count", total_headshots_count},
-                        {"total_headshots_combo", total_headshots_combo},
-                        {"total_apples_count", total_apples_count},
-                        {"total_arrows_count", total_arrows_count},
-                        {"total_number_of_hits", total_number_of_hits},
-                        {"total_accuracy", total_accuracy},
-                        {"total_kills", total_kills},
-                        {"total_deaths", total_deaths},
-                        {"total_money_earned", total_money_earned}});
+  Ledger::Apply({Ledger::Add("total_headshots_count", int64_t{headshots_count} - folded_.headshots),
+                 Ledger::RaiseTo("total_headshots_combo", total_headshots_combo),
+                 Ledger::Add("total_apples_count", int64_t{apples_count} - folded_.apples),
+                 Ledger::Add("total_arrows_count", int64_t{arrows_count} - folded_.arrows),
+                 Ledger::Add("total_number_of_hits", int64_t{number_of_hits} - folded_.hits),
+                 Ledger::Add("total_kills", int64_t{kills_count} - folded_.kills),
+                 Ledger::Add("total_deaths", deaths), Ledger::Add("total_money_earned", m)});
+  folded_ = {headshots_count, apples_count, arrows_count, number_of_hits, kills_count};
+  // Worked from the totals as stored, so it is written after them.
+  PlayerPrefs::SetInt("total_accuracy", GetTotalAccuracy());
+  best_score = b_s;
 }
 
-void Player_statistics::AddTotalMoney(int32_t m) {
-  total_money_earned = AddClamped(total_money_earned, m);
-  SaveTotalMoney();
-}
-
-void Player_statistics::SaveTotalMoney() {
-  PlayerPrefs::SetInt("total_money_earned", total_money_earned);
-}
+void Player_statistics::AddTotalMoney(int32_t m) { Ledger::Apply({Ledger::Add("total_money_earned", m)}); }
 
 int32_t Player_statistics::GetAccuracy() { return Accuracy(number_of_hits, arrows_count); }
 

@@ -26,13 +26,23 @@ class Player_statistics {
   static void Initialize();
   static void ResetStatistics();
   static void ArrowHit(bool is_hit, bool is_headshot, bool increase_headshot_counter);
+  // Folds the battle into the totals and counts one more death.
   static void SetTotalValues(int32_t m, int32_t b_s);
-  static void SaveTotalValues();
+  // Folds in what the battle counted since: a kill by an arrow that landed after the battle was
+  // folded. `m` is the coins earned since; no death is counted.
+  static void AddLateTotals(int32_t m, int32_t b_s);
   static void AddTotalMoney(int32_t m);
-  static void SaveTotalMoney();
   static int32_t GetAccuracy();
   static int32_t GetTotalAccuracy();
   static int32_t GetBestScore();
+
+ private:
+  // The battle's counters as the totals already hold them.
+  struct Folded {
+    int32_t headshots, apples, arrows, hits, kills;
+  };
+  static void Fold(int32_t m, int32_t b_s, int deaths);
+  static inline Folded folded_{};
 };
 
 }  // namespace game

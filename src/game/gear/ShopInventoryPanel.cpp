@@ -1,9 +1,9 @@
 #include "game/gear/ShopInventoryPanel.hpp"
 
 #include <string>
-#include <vector>
 
 #include "engine/storage/player_prefs.hpp"
+#include "game/gear/Ledger.hpp"
 #include "game/gear/PlayerInventory.hpp"
 
 namespace game {
@@ -13,10 +13,7 @@ void ShopInventoryPanel::Awake() { instance = this; }
 void ShopInventoryPanel::Start() { LoadInventory(); }
 
 void ShopInventoryPanel::LoadInventory() {
-  if (PlayerInventory::money_count < 0) {
-    PlayerInventory::money_count = 0;
-    SaveCoinsCount();
-  }
+  if (PlayerInventory::money_count < 0) Ledger::Apply({Ledger::RaiseTo("money_count", 0)});
   ShowBalance();
 }
 
@@ -35,12 +32,11 @@ void ShopInventoryPanel::ShowBalance() {
 
 bool ShopInventoryPanel::Pay(int32_t price, std::span<const engine::PrefsStore::IntWrite> keys) {
   if (price < 0 || PlayerInventory::money_count < price) return false;
-  PlayerInventory::money_count -= price;
-  std::vector<engine::PrefsStore::IntWrite> writes{{"money_count", PlayerInventory::money_count}};
-  writes.insert(writes.end(), keys.begin(), keys.end());
-  engine::PlayerPrefs::SetInts(writes);
+  // Checked again against the save as it commits: another copy of the game may have spent them.
+  const engine::IntChange take = Ledger::Take("money_count", price);
+  const bool paid = Ledger::Apply(std::span(&take, 1), keys) != Ledger::Outcome::kRefused;
   if (instance) instance->ShowBalance();
-  return true;
+  return paid;
 }
 
 }  // namespace game

@@ -4,28 +4,23 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
-#include "engine/storage/player_prefs.hpp"
 #include "game/battle/FloatingTextController.hpp"
+#include "game/gear/Ledger.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/PlayerWeapons.hpp"
-#include "game/gear/Player_statistics.hpp"
+#include "game/level/ScoreController.hpp"
 #include "game/state/SplitValue.hpp"
 
 namespace game {
-namespace {
-using engine::PlayerPrefs;
-}  // namespace
 
 void GameInventoryPanel::LoadInventory() {
   const int32_t a = -engine::Random::Range(1, mask_limit);
   money_count = -a;
   money_count_offset = a;
+  paid_ = 0;
   credited_ = 0;
   doubled_ = false;
-  if (PlayerInventory::money_count < 0) {
-    PlayerInventory::money_count = 0;
-    PlayerPrefs::SetInt("money_count", 0);
-  }
+  if (PlayerInventory::money_count < 0) Ledger::Apply({Ledger::RaiseTo("money_count", 0)});
   UpdateInventory();
 }
 
@@ -35,6 +30,8 @@ void GameInventoryPanel::AddCoins(int count) {
   FloatingTextController::FloatingMoneyText(world(), "+" + std::to_string(count));
   SetSplit(money_count, money_count_offset, static_cast<int64_t>(EarnedCoins()) + count);
   UpdateInventory();
+  // Once the battle is settled, coins that still come in are settled as they come.
+  if (ScoreController* score = ScoreController::instance.get()) score->SettleLateGains();
 }
 
 void GameInventoryPanel::UpdateInventory() {
@@ -48,10 +45,10 @@ void GameInventoryPanel::SaveInventory() {
 
 void GameInventoryPanel::SaveCoinsCount() {
   const int32_t earned = EarnedCoins();
-  if (earned <= credited_) return;
-  PlayerInventory::money_count = AddClamped(PlayerInventory::money_count, static_cast<int64_t>(earned) - credited_);
-  PlayerPrefs::SetInt("money_count", PlayerInventory::money_count);
-  credited_ = earned;
+  if (earned <= paid_) return;
+  const int64_t owed = int64_t{earned} - paid_;
+  Credit({Ledger::Add("money_count", owed)}, owed);
+  paid_ = earned;
 }
 
 void GameInventoryPanel::DoubleCoins() {
@@ -59,14 +56,15 @@ void GameInventoryPanel::DoubleCoins() {
   doubled_ = true;
   SaveCoinsCount();  // the doubling pays the battle's coins once more, on top of a full first credit
   const int32_t e = EarnedCoins();
-  Player_statistics::total_money_earned = AddClamped(Player_statistics::total_money_earned, e);
-  PlayerInventory::money_count = AddClamped(PlayerInventory::money_count, e);
   // Both in one transaction: a crash never leaves the coins paid without the lifetime figure.
-  PlayerPrefs::SetInts({{"money_count", PlayerInventory::money_count},
-                        {"total_money_earned", Player_statistics::total_money_earned}});
-  SetSplit(money_count, money_count_offset, static_cast<int64_t>(e) * 2);
-  credited_ = EarnedCoins();
+  Credit({Ledger::Add("money_count", e), Ledger::Add("total_money_earned", e)}, e);
+  SetSplit(money_count, money_count_offset, int64_t{e} * 2);
+  paid_ = EarnedCoins();
   UpdateInventory();
+}
+
+void GameInventoryPanel::Credit(std::initializer_list<engine::IntChange> changes, int64_t coins) {
+  if (Ledger::Apply(changes) == Ledger::Outcome::kSaved) credited_ = AddClamped(credited_, coins);
 }
 
 void GameInventoryPanel::Hide() { gameObject().SetActive(false); }

@@ -2,9 +2,11 @@
 // The coin counter of a single-player battle: counts the coins earned in it, shows each gain,
 // and settles them into the saved balance at the end. Arrow bookkeeping goes on to the slots.
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/storage/prefs_store.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game {
@@ -42,11 +44,16 @@ class GameInventoryPanel : public engine::Component {
   void AddBonusArrowsFromHelmet();
 
   int32_t EarnedCoins() const;
-  // How much of the earned coins the saved balance already holds.
+  // How many coins of the battle the save has taken: a write that failed is not counted.
   int32_t CreditedCoins() const { return credited_; }
   bool coinsDoubled() const { return doubled_; }
 
  private:
+  // Pays `coins` into the balance; they count as credited only if the save took them.
+  void Credit(std::initializer_list<engine::IntChange> changes, int64_t coins);
+
+  // How much of the earned coins the balance in memory holds, and how much of that the save.
+  int32_t paid_ = 0;
   int32_t credited_ = 0;
   bool doubled_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -11,6 +12,7 @@
 #include "game/gear/Player_statistics.hpp"
 #include "game/level/ContinueButton.hpp"
 #include "game/level/GameInventoryPanel.hpp"
+#include "game/level/PauseGame.hpp"
 #include "game/state/SplitValue.hpp"
 
 namespace game {
@@ -86,12 +88,32 @@ int32_t ScoreController::BestScore() const { return SplitSum(b_qar, b_qar_k); }
 void ScoreController::AddPoint(int count) {
   SetSplit(qar, qar_k, static_cast<int64_t>(Score()) + count);
   UpdateScoreCount();
+  SettleLateGains();
 }
 
 void ScoreController::UpdateScoreCount() { SetText(score_text_in_game, std::to_string(Score())); }
 
+void ScoreController::Update() {
+  // The back key on the end screens: the pop-up's "No, thanks", the canvas's "Main menu".
+  if (!world().System<engine::Input>().backKeyPressed()) return;
+  if (popUpContinue && popUpContinue->activeSelf()) {
+    ClosePopUpContinue();
+  } else if (canvas_shown_) {
+    if (PauseGame* pause = PauseGame::instance.get()) pause->Exit2();
+  }
+}
+
 void ScoreController::ShowGameOverCanvas() {
   SetActive(GameOverCanvas, true);
+  canvas_shown_ = true;
+  Settle();
+}
+
+void ScoreController::SettleLateGains() {
+  if (canvas_shown_) Settle();
+}
+
+void ScoreController::Settle() {
   SetText(score_text_in_game_over_panel, "Score: " + std::to_string(Score()));
   // Coins won by an arrow that was still flying at the game over are paid now.
   if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) panel->SaveCoinsCount();
@@ -121,10 +143,14 @@ void ScoreController::ShowMiniStatistic() {
   SetText(money_count_text, std::to_string(earned));
   SetText(double_money_count_text, std::to_string(earned));
   SetText(accuracy_text, " " + std::to_string(Player_statistics::GetAccuracy()) + "%");
-  // However often the canvas opens (a decline, then a later death), the battle counts once.
-  if (battle_folded_) return;
-  battle_folded_ = true;
-  Player_statistics::SetTotalValues(earned, BestScore());
+  // The battle counts once, with its death; what it earns after that is added as it comes.
+  if (battle_folded_) {
+    Player_statistics::AddLateTotals(earned - folded_coins_, BestScore());
+  } else {
+    battle_folded_ = true;
+    Player_statistics::SetTotalValues(earned, BestScore());
+  }
+  folded_coins_ = earned;
 }
 
 void ScoreController::ShowRewartedButton() {
@@ -170,7 +196,12 @@ void ScoreController::CompleteMethod(bool completed) {
 }
 
 void ScoreController::GiveRewardToPlayer() {
-  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) panel->DoubleCoins();
+  if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) {
+    panel->DoubleCoins();
+    // The doubling has put its coins into the lifetime figure itself.
+    folded_coins_ = panel->EarnedCoins();
+    SetText(double_money_count_text, std::to_string(folded_coins_));
+  }
   SetActive(Panel_double_coins, true);
   if (engine::Tween* out = ScaleTo(world(), rewarted_button, 0, kRewardButtonOut)) out->SetEase(engine::Ease::kInBounce);
   ScaleTo(world(), continue_button, 0, kQuickHide);

@@ -54,11 +54,15 @@ class ScoreController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void AddPoint() { AddPoint(1); }
   void AddPoint(int count);
   void UpdateScoreCount();
   void ShowGameOverCanvas();
+  // Coins and points that come in once the canvas is up (an arrow still flying at the death)
+  // reach the save, the best score and the canvas at once.
+  void SettleLateGains();
   void UptadeBestScore();
   void ShowMiniStatistic();
   void ShowRewartedButton();
@@ -84,8 +88,13 @@ class ScoreController : public engine::Component {
   // second request while one is open is ignored.
   void RequestVideo(bool& pending, void (ScoreController::*answer)(bool));
 
+  // The canvas's settlement: the score, the coins, the best score and the battle's figures.
+  void Settle();
+
   bool new_record_ = false;
+  bool canvas_shown_ = false;
   bool battle_folded_ = false;
+  int32_t folded_coins_ = 0;  // of the earned coins, how many the lifetime figure holds
   bool continue_video_pending_ = false;
   bool double_video_pending_ = false;
 };

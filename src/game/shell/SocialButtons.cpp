@@ -5,8 +5,8 @@
 #include "engine/core/world.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "game/gear/Ledger.hpp"
 #include "game/gear/PlayerInventory.hpp"
-#include "game/state/SplitValue.hpp"
 
 namespace game {
 namespace {
@@ -88,9 +88,8 @@ void SocialButtons::OpenApp(int app) {
   // Coins only for a page that opened: a refused address pays nothing and the button stays.
   const std::string page = std::string(kStorePage) + sister.package;
   if (!world().System<engine::Services>().device().OpenUrl(page)) return;
-  PlayerInventory::money_count = AddClamped(PlayerInventory::money_count, sister.coins);
   // Together: a crash never leaves the visit stored without its coins, or paid twice.
-  PlayerPrefs::SetInts({{sister.key, 1}, {"money_count", PlayerInventory::money_count}});
+  Ledger::Apply({Ledger::Add("money_count", sister.coins)}, {{sister.key, 1}});
   this->*kAppDone[app] = true;
   if (const auto& button = this->*kAppButtons[app]) button->SetActive(false);
   if (money_count_text) money_count_text->text = std::to_string(PlayerInventory::money_count);

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/services/services.hpp"
-#include "engine/storage/player_prefs.hpp"
+#include "game/gear/Ledger.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/shell/Start_Admob.hpp"
 
@@ -49,8 +49,7 @@ void Velo_PurchaseButtonController::Buttton_ShowRewardVideo() {
 void Velo_PurchaseButtonController::CompleteMethod(bool completed, const std::string& /*advertiser*/) {
   if (!completed) return;
   // Stored at once and directly: the shop's coin display may not be open.
-  PlayerInventory::money_count += kFreeCoins;
-  engine::PlayerPrefs::SetInt("money_count", PlayerInventory::money_count);
+  Ledger::Apply({Ledger::Add("money_count", kFreeCoins)});
   ShowBalance();
   if (Start_Admob* timer = Start_Admob::Instance.get()) timer->Start_TimerRewADS();
   State_ButtonShowReward();

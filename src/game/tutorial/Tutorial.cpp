@@ -63,6 +63,8 @@ constexpr float kBubbleSeconds = 0.2f;
 constexpr float kBubbleShown = 1.0f;
 }  // namespace
 
+bool Tutorial::IsRunning() { return !GlobalVariables::tutorial_is_completed && instance; }
+
 void Tutorial::Awake() {
   instance = this;
   Expose("StartTutorial", [this] { StartTutorial(); });

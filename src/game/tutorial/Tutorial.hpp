@@ -21,6 +21,9 @@ class TutoriaPlayerAiming;
 class Tutorial : public engine::Component {
  public:
   static inline engine::Ref<Tutorial> instance;
+  // The lesson is on: its kills and hits, the demonstration's too, are the lesson's alone and
+  // count in no statistic, streak, score or coins.
+  static bool IsRunning();
 
   engine::Ref<TutoriaPlayerAiming> player_aiming;
   engine::Ref<engine::GameObject> hand;

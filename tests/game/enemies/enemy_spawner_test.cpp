@@ -200,13 +200,15 @@ struct MixCase {
   std::string name;
   int count_before;
   std::map<std::string, float> shares;
+  bool mage_path = false;  // else the archer path
 };
 void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 
-class ArcherMix : public Spawner, public ::testing::WithParamInterface<MixCase> {};
+class SpawnMix : public Spawner, public ::testing::WithParamInterface<MixCase> {};
 
-// The archer path's kinds by the count, for a player at full health (no apples).
-TEST_P(ArcherMix, FollowsTheCount) {
+// The kinds an archer path or a mage path sends by the count, for a player at full health (no
+// apples).
+TEST_P(SpawnMix, FollowsTheCount) {
   const MixCase& c = GetParam();
   Seconds(0.1f);
   spawner->two_enemies_spawn_start_value = 7;
@@ -214,7 +216,11 @@ TEST_P(ArcherMix, FollowsTheCount) {
   std::map<std::string, int> seen;
   for (int i = 0; i < kDraws; ++i) {
     spawner->spawned_enemy_count = c.count_before;
-    spawner->SpawnArcher();
+    if (c.mage_path) {
+      spawner->SpawnMage();
+    } else {
+      spawner->SpawnArcher();
+    }
     Collect();
     ++seen[spawned.back().kind];
   }
@@ -226,13 +232,34 @@ TEST_P(ArcherMix, FollowsTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Counts, ArcherMix,
+    Counts, SpawnMix,
     ::testing::Values(MixCase{"one_at_a_time", 3, {{"archer", 1.0f}}},
                       MixCase{"up_to_160", 159, {{"archer", 0.5f}, {"helmet", 0.5f}}},
                       MixCase{"from_161", 160,
                               {{"helmet_2", 0.45f}, {"helmet_3", 0.45f}, {"spearman", 0.05f}, {"spearman_helmet", 0.05f}}},
                       MixCase{"from_221", 220,
                               {{"helmet_2", 0.25f}, {"helmet_3", 0.25f}, {"spearman", 0.1f}, {"spearman_helmet", 0.4f}}}),
+    [](const auto& info) { return info.param.name; });
+
+// The special mages come from the 46th enemy on, more of them from the 66th, and every kind from
+// the 86th; the special pick splits a third each between shield, ice and teleport.
+constexpr bool kMage = true;
+INSTANTIATE_TEST_SUITE_P(
+    MageCounts, SpawnMix,
+    ::testing::Values(MixCase{"mage_45", 44, {{"mage", 1.0f}}, kMage},
+                      MixCase{"mage_46", 45,
+                              {{"mage", 0.7f}, {"mage_wist_shield", 0.099f}, {"ice_mage", 0.099f}, {"mage_teleport", 0.102f}},
+                              kMage},
+                      MixCase{"mage_66", 65,
+                              {{"mage", 0.5f}, {"mage_wist_shield", 0.165f}, {"ice_mage", 0.165f}, {"mage_teleport", 0.17f}},
+                              kMage},
+                      MixCase{"mage_86", 85,
+                              {{"mage", 0.15f},
+                               {"mage_wist_shield", 0.25f},
+                               {"ice_mage", 0.25f},
+                               {"mage_teleport", 0.3f},
+                               {"mage_two_fireballs", 0.05f}},
+                              kMage}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Spawner, NoMageOfAnyKindStandsLeftOfSix) {

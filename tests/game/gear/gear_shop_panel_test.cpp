@@ -47,6 +47,7 @@ TEST_F(GearShopBinding, ItemsOutsideTheListWithAWrongSlotOrWithoutAPriceAreNeith
 }
 
 TEST_F(GearShopBinding, AWellBoundItemIsSoldAtItsOwnPrice) {
+  engine::PlayerPrefs::SetInt("money_count", 10000);  // the balance in memory came from the save
   panel.Buy(3);
   EXPECT_EQ(I::money_count, 9700);
   EXPECT_EQ(I::bows[3], 1);

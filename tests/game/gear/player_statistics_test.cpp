@@ -83,6 +83,33 @@ TEST_F(Statistics, EndOfBattleAddsToTotalsAndStoresThem) {
   EXPECT_EQ(Player_statistics::best_score, 7);
 }
 
+TEST_F(Statistics, WhatTheBattleCountsAfterItsFoldIsAddedWithoutASecondDeath) {
+  Player_statistics::kills_count = 2;
+  Player_statistics::headshots_count = 1;
+  Player_statistics::SetTotalValues(6, 2);
+  ++Player_statistics::kills_count;  // an arrow still flying at the end
+  Player_statistics::AddLateTotals(3, 3);
+  Player_statistics::AddLateTotals(0, 3);  // nothing new: nothing added
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_kills"), 3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_headshots_count"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_deaths"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_money_earned"), 9);
+  EXPECT_EQ(Player_statistics::best_score, 3);
+}
+
+// Two copies of the game on one save: the other's battle ended while this one ran.
+TEST_F(Statistics, TheFoldAddsToWhatAnotherCopySavedMeanwhile) {
+  Player_statistics::kills_count = 2;
+  Player_statistics::ArrowHit(true, true, true);
+  engine::PlayerPrefs::SetInts({{"total_kills", 5}, {"total_deaths", 1}, {"total_headshots_combo", 4}});
+  Player_statistics::SetTotalValues(10, 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_kills"), 7);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_deaths"), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("total_headshots_combo"), 4) << "the longer run is kept";
+  EXPECT_EQ(Player_statistics::total_kills, 7);
+  EXPECT_EQ(Player_statistics::total_headshots_combo, 4);
+}
+
 TEST_F(Statistics, BestScoreComesFromTheNewKeysOrTheOldOne) {
   engine::PlayerPrefs::SetInt("best_score", 700);
   EXPECT_EQ(Player_statistics::GetBestScore(), 700);

@@ -1,6 +1,7 @@
 // The battle's coins reaching the saved balance: each coin credited exactly once, whatever order
 // the game over, a continue, a late arrow and the doubling come in.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/storage/prefs_store.hpp"
 #include "game/gear/PlayerInventory.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/level/GameInventoryPanel.hpp"
@@ -16,6 +18,7 @@
 namespace game {
 namespace {
 using engine::PlayerPrefs;
+const std::vector<engine::PrefsStore::IntWrite> kBought{{"bow_3", 1}};
 
 enum class Step { kEarn5, kEarn12, kGameOver, kCanvasOpens, kDouble };
 
@@ -94,6 +97,7 @@ TEST(CoinCounter, DoublingAtTheTopOfTheRangeStaysThere) {
   testsupport::TempPrefs prefs;
   engine::World world;
   PlayerInventory::money_count = INT32_MAX - 10;
+  PlayerPrefs::SetInt("money_count", INT32_MAX - 10);
   Player_statistics::total_money_earned = 0;
   auto& panel = world.CreateObject("GameInventoryPanel").AddComponent<GameInventoryPanel>();
   world.Tick(1.0f / 60);
@@ -102,6 +106,56 @@ TEST(CoinCounter, DoublingAtTheTopOfTheRangeStaysThere) {
   panel.DoubleCoins();
   EXPECT_EQ(PlayerPrefs::GetInt("money_count"), INT32_MAX);
   EXPECT_EQ(PlayerPrefs::GetInt("total_money_earned"), 100);
+}
+
+// A battle on a save that holds `balance`, loaded into memory as the game does.
+class CoinsOnASave : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetQuiet(true); }
+  void TearDown() override { engine::Log::SetQuiet(false); }
+  GameInventoryPanel& StartBattle(int32_t balance) {
+    PlayerPrefs::SetInt("money_count", balance);
+    PlayerInventory::money_count = balance;
+    auto& panel = world.CreateObject("GameInventoryPanel").AddComponent<GameInventoryPanel>();
+    world.Tick(1.0f / 60);
+    return panel;
+  }
+  std::string File() const { return prefs.dir() + "/prefs.db"; }
+  testsupport::TempPrefs prefs;
+  engine::World world;
+};
+
+// Two copies of the game on one save: a purchase made in the other while this battle ran.
+TEST_F(CoinsOnASave, ABattleCreditsOnTopOfAPurchaseMadeMeanwhileInAnotherCopy) {
+  GameInventoryPanel& panel = StartBattle(1000);
+  panel.AddCoins(5);
+  {
+    auto shop = engine::PrefsStore::Open(File());
+    const engine::IntChange purchase{"money_count", -450, engine::IntChange::Kind::kAdd, 0};
+    std::vector<int32_t> stored;
+    ASSERT_EQ(shop->Change({&purchase, 1}, kBought, stored), engine::PrefsStore::ChangeOutcome::kSaved);
+  }
+  panel.SaveInventory();
+  EXPECT_EQ(PlayerPrefs::GetInt("money_count"), 555);
+  EXPECT_EQ(PlayerInventory::money_count, 555);
+  EXPECT_EQ(panel.CreditedCoins(), 5);
+}
+
+// A save another program holds for longer than the game waits: play goes on with the coins in
+// memory, and the report does not claim the save has them.
+TEST_F(CoinsOnASave, CoinsTheSaveDidNotTakeAreNotCountedAsCredited) {
+  GameInventoryPanel& panel = StartBattle(40);
+  panel.AddCoins(12);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  panel.SaveInventory();
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(PlayerInventory::money_count, 52);
+  EXPECT_EQ(PlayerPrefs::GetInt("money_count"), 40);
+  EXPECT_EQ(panel.CreditedCoins(), 0);
+  EXPECT_EQ(panel.EarnedCoins(), 12);
 }
 
 }  // namespace
