@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/storage/player_prefs.hpp"
 #include "game/gear/Ledger.hpp"
 #include "game/gear/PlayerInventory.hpp"
 
@@ -16,13 +15,6 @@ void ShopInventoryPanel::LoadInventory() {
   if (PlayerInventory::money_count < 0) Ledger::Apply({Ledger::RaiseTo("money_count", 0)});
   ShowBalance();
 }
-
-void ShopInventoryPanel::UpdateInventory() {
-  ShowBalance();
-  SaveCoinsCount();
-}
-
-void ShopInventoryPanel::SaveCoinsCount() { engine::PlayerPrefs::SetInt("money_count", PlayerInventory::money_count); }
 
 void ShopInventoryPanel::ShowBalance() {
   const std::string balance = std::to_string(PlayerInventory::money_count);

@@ -24,10 +24,6 @@ class ShopInventoryPanel : public engine::Component {
 
   // A negative balance is repaired to 0, in memory and in the save.
   void LoadInventory();
-  // Shows the balance and stores it.
-  void UpdateInventory();
-  void SaveCoinsCount();
-
   // Takes `price` from the balance and stores the new balance together with `keys` in one
   // transaction, so the coins are never gone without what they bought. Refused, with nothing
   // changed, when the balance is short or the price is not a price.
