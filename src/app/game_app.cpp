@@ -85,10 +85,17 @@ int GameApp::Setup() {
     script = std::move(parsed.script);
   }
   if (!options_.headless) {
-    std::string error;
+    SdlWindow::OpenError error;
     window_ = SdlWindow::Open(options_.window_width, options_.window_height, options_.fullscreen, error);
+    if (!window_ && error.no_display) {
+      std::fprintf(stderr,
+                   "fletchmoor: no display was found (%s); the game needs a desktop session to "
+                   "open its window, or runs without one with --headless --frames N\n",
+                   error.message.c_str());
+      return 2;
+    }
     if (!window_) {
-      std::fprintf(stderr, "fletchmoor: %s (try --headless --frames N)\n", error.c_str());
+      std::fprintf(stderr, "fletchmoor: %s (try --headless --frames N)\n", error.message.c_str());
       return 1;
     }
   }

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs_store.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/run_program.hpp"
+#include "support/scoped_env.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -110,6 +111,40 @@ TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
     const auto r = RunProgram(args);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_FALSE(r.output.empty());
+  }
+}
+
+// Without anything to show a window on, the windowed game says so and stops before it touches
+// the save, instead of running unseen; a headless run needs no display at all.
+TEST_F(Program, AWindowedRunWithNoDisplayStopsAtOnceWithStatusTwo) {
+  struct Case {
+    const char* name;
+    const char* display;
+    const char* video_driver;
+    bool headless;
+  };
+  for (const Case& c : {Case{"no DISPLAY or WAYLAND_DISPLAY", nullptr, nullptr, false},
+                        Case{"an empty DISPLAY", "", nullptr, false},
+                        Case{"an X server that is not there", ":9873", "x11", false},
+                        Case{"the dummy driver", ":9873", "dummy", false},
+                        Case{"the offscreen driver", ":9873", "offscreen", false},
+                        Case{"headless, no display", nullptr, "dummy", true}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::ScopedEnv display("DISPLAY", c.display);
+    testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    testsupport::ScopedEnv driver("SDL_VIDEODRIVER", c.video_driver);
+    const fs::path data = dir_ / "data" / c.name;
+    std::vector<std::string> args = {"--frames", "30", "--data-dir", data.string()};
+    if (c.headless) args.push_back("--headless");
+    const auto r = RunProgram(args);
+    if (c.headless) {
+      EXPECT_EQ(r.status, 0) << r.output;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display was found"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(data / "prefs.db")) << "the save was opened before the display was checked";
   }
 }
 
