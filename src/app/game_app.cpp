@@ -164,6 +164,7 @@ void GameApp::AddReportSections() {
                  render["draw_commands"] = stats.draw_commands;
                  render["vertices"] = stats.vertices;
                  render["frames_drawn"] = stats.frames;
+                 render["font"] = system.text().FontPath();
                  return render;
                }});
   report_.Add({"prefs", [this](engine::World&) { return PrefsReport(*store_); }});

@@ -11,22 +11,15 @@
 
 #include "engine/storage/prefs_store.hpp"
 #include "support/loopback_http_server.hpp"
+#include "support/png_size.hpp"
 #include "support/run_program.hpp"
 #include "support/scoped_env.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testsupport::PngSize;
 using testsupport::RunProgram;
-
-// Width and height from a PNG's header.
-std::pair<int, int> PngSize(const fs::path& png) {
-  std::ifstream in(png, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  return {be32(16), be32(20)};
-}
 
 // A save written by a tool, to the table layout the README gives.
 void SeedSave(const fs::path& file, const char* sql) {

@@ -24,10 +24,11 @@ inline std::string ShellQuote(const std::string& s) {
   return out + "'";
 }
 
-inline ProgramResult RunProgram(const std::vector<std::string>& args) {
-  std::string command = ShellQuote(FLETCHMOOR_BINARY);
-  for (const auto& a : args) command += " " + ShellQuote(a);
-  command += " 2>&1";
+// Runs a command (the program first, looked up in PATH) and waits for it.
+inline ProgramResult RunCommand(const std::vector<std::string>& argv) {
+  std::string command;
+  for (const auto& a : argv) command += ShellQuote(a) + " ";
+  command += "2>&1";
   ProgramResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -37,6 +38,12 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args) {
   const int raw = pclose(pipe);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return result;
+}
+
+inline ProgramResult RunProgram(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {FLETCHMOOR_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv);
 }
 
 // Starts a program (looked up in PATH) with extra environment entries ("NAME=value"), its output
