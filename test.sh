@@ -2,7 +2,7 @@
 # Installs what is missing, builds the sanitized test build and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 # The real-window test drives the Release program, as a player gets it.

@@ -95,10 +95,17 @@ int GameApp::Setup() {
     return 2;
   }
   if (!options_.headless) {
-    std::string error;
+    SdlWindow::OpenError error;
     window_ = SdlWindow::Open(options_.window_width, options_.window_height, options_.fullscreen, error);
+    if (!window_ && error.no_display) {
+      std::fprintf(stderr,
+                   "fletchmoor: no display was found (%s); the game needs a desktop session to "
+                   "open its window, or runs without one with --headless --frames N\n",
+                   error.message.c_str());
+      return 2;
+    }
     if (!window_) {
-      std::fprintf(stderr, "fletchmoor: %s (try --headless --frames N)\n", error.c_str());
+      std::fprintf(stderr, "fletchmoor: %s (try --headless --frames N)\n", error.message.c_str());
       return 1;
     }
   }
@@ -168,6 +175,7 @@ void GameApp::AddReportSections() {
                  render["draw_commands"] = stats.draw_commands;
                  render["vertices"] = stats.vertices;
                  render["frames_drawn"] = stats.frames;
+                 render["font"] = system.text().FontPath();
                  return render;
                }});
   report_.Add({"prefs", [this](engine::World&) { return PrefsReport(*store_); }});

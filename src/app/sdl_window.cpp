@@ -2,12 +2,29 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/input/input.hpp"
 #include "engine/input/sdl_input_feed.hpp"
 #include "engine/render/sdl_backend.hpp"
 #include "engine/scene/render_system.hpp"
 
 namespace app {
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL falls back to drivers that draw nowhere; a windowed game on them would run unseen forever.
+bool DrawsNowhere(const char* driver) {
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+         std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   backend_.reset();
@@ -16,26 +33,37 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, bool fullscreen, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, bool fullscreen, OpenError& error) {
+  error.no_display = true;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    error.message = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   // Phones deliver touches only; on the desktop the mouse already acts as finger 0.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start video: ") + SDL_GetError();
+    error.message = std::string("video did not start: ") + SDL_GetError();
     return nullptr;
   }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); DrawsNowhere(driver)) {
+    error.message = std::string("SDL's video driver \"") + (driver ? driver : "") + "\" shows no window";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  error.no_display = false;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Fletchmoor 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);
   if (!w->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error.message = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    error.message = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);

@@ -19,8 +19,12 @@ namespace app {
 class SdlWindow {
  public:
   ~SdlWindow();
+  struct OpenError {
+    std::string message;
+    bool no_display = false;  // nothing to show a window on, as opposed to a window that failed
+  };
   // Null with `error` set when no window can be opened.
-  static std::unique_ptr<SdlWindow> Open(int width, int height, bool fullscreen, std::string& error);
+  static std::unique_ptr<SdlWindow> Open(int width, int height, bool fullscreen, OpenError& error);
 
   // Feeds this frame's events to the input; false once the window was closed.
   bool PumpEvents(engine::Input& input);

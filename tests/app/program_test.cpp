@@ -12,21 +12,15 @@
 
 #include "engine/storage/prefs_store.hpp"
 #include "support/loopback_http_server.hpp"
+#include "support/png_size.hpp"
 #include "support/run_program.hpp"
+#include "support/scoped_env.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testsupport::PngSize;
 using testsupport::RunProgram;
-
-// Width and height from a PNG's header.
-std::pair<int, int> PngSize(const fs::path& png) {
-  std::ifstream in(png, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  return {be32(16), be32(20)};
-}
 
 // A save written by a tool, to the table layout the README gives.
 void SeedSave(const fs::path& file, const char* sql) {
@@ -114,6 +108,40 @@ TEST_F(Program, BadFlagsAndUnknownScenesExitWithStatusTwo) {
     const auto r = RunProgram(args);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_FALSE(r.output.empty());
+  }
+}
+
+// Without anything to show a window on, the windowed game says so and stops before it touches
+// the save, instead of running unseen; a headless run needs no display at all.
+TEST_F(Program, AWindowedRunWithNoDisplayStopsAtOnceWithStatusTwo) {
+  struct Case {
+    const char* name;
+    const char* display;
+    const char* video_driver;
+    bool headless;
+  };
+  for (const Case& c : {Case{"no DISPLAY or WAYLAND_DISPLAY", nullptr, nullptr, false},
+                        Case{"an empty DISPLAY", "", nullptr, false},
+                        Case{"an X server that is not there", ":9873", "x11", false},
+                        Case{"the dummy driver", ":9873", "dummy", false},
+                        Case{"the offscreen driver", ":9873", "offscreen", false},
+                        Case{"headless, no display", nullptr, "dummy", true}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::ScopedEnv display("DISPLAY", c.display);
+    testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    testsupport::ScopedEnv driver("SDL_VIDEODRIVER", c.video_driver);
+    const fs::path data = dir_ / "data" / c.name;
+    std::vector<std::string> args = {"--frames", "30", "--data-dir", data.string()};
+    if (c.headless) args.push_back("--headless");
+    const auto r = RunProgram(args);
+    if (c.headless) {
+      EXPECT_EQ(r.status, 0) << r.output;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display was found"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(data / "prefs.db")) << "the save was opened before the display was checked";
   }
 }
 

@@ -30,17 +30,14 @@
 
 #include "engine/storage/temp_dir.hpp"
 #include "support/run_program.hpp"
+#include "support/virtual_screen.hpp"
 
 namespace {
 
 using nlohmann::json;
+using testsupport::VirtualScreen;
 using namespace std::chrono_literals;
 constexpr int kWidth = 1280, kHeight = 720;
-
-const char* Program() {
-  const char* chosen = std::getenv("FLETCHMOOR_WINDOW_BINARY");
-  return chosen && *chosen ? chosen : FLETCHMOOR_BINARY;
-}
 
 // Waits up to `limit` for the condition, checking every 50 ms.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -51,40 +48,6 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
   }
   return done();
 }
-
-// A virtual X server on a display it picks itself; stopped on the way out.
-class VirtualScreen {
- public:
-  VirtualScreen(const std::string& log) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = testsupport::SpawnProgram({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                      "1600x900x24", "-nolisten", "tcp"},
-                                     {}, log);
-    close(fds[1]);
-    pollfd ready{fds[0], POLLIN, 0};
-    char number[16] = {};
-    if (poll(&ready, 1, 10000) > 0 && read(fds[0], number, sizeof number - 1) > 0) {
-      display_name_ = ":" + std::to_string(std::atoi(number));
-      display_ = XOpenDisplay(display_name_.c_str());
-    }
-    close(fds[0]);
-  }
-  ~VirtualScreen() {
-    if (display_) XCloseDisplay(display_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  Display* display() const { return display_; }
-  const std::string& name() const { return display_name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_name_;
-  Display* display_ = nullptr;
-};
 
 // The mapped top-level window of a process, by the _NET_WM_PID that SDL sets.
 Window WindowOf(Display* d, pid_t pid) {
@@ -243,7 +206,7 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   ASSERT_GE(resume.x, 0) << "the back key shows no Resume button in the battle";
   SeedFinishedTutorial(dir.File("data"));
   const pid_t game = testsupport::SpawnProgram(
-      {Program(), "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
+      {testsupport::WindowedProgram(), "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--scene",
        "level0", "--seed", "1", "--data-dir", dir.File("data"), "--report", dir.File("r.json")},
       {"DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
        "ASAN_OPTIONS=detect_leaks=0"},

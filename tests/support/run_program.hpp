@@ -24,7 +24,7 @@ inline std::string ShellQuote(const std::string& s) {
   return out + "'";
 }
 
-// Runs a command line (the program looked up in PATH).
+// Runs a command (the program first, looked up in PATH) and waits for it.
 inline ProgramResult RunCommand(const std::vector<std::string>& argv) {
   std::string command;
   for (const auto& a : argv) command += ShellQuote(a) + " ";

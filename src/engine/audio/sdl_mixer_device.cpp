@@ -13,6 +13,10 @@ namespace {
 constexpr int kChunkSize = 1024;  // ~23 ms of latency: quick enough for a bowstring
 constexpr int kChannels = 24;     // overlapping effects in a busy battle, plus the music
 constexpr int kMusicChannel = 0;
+// Headroom: every clip is made to peak near full scale, so a few at once would sum far past it.
+// The limiter at the output catches what still gets through; these keep it from working hard.
+constexpr float kEffectsGain = 0.5f;
+constexpr float kMusicGain = 0.4f;
 
 int MixVolume(float volume) {
   return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
@@ -29,7 +33,8 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open() {
     Log::Warn("SdlMixerDevice: SDL audio did not start: ", SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+  // Float mixing sums without clipping, so the limiter sees the true peaks of the mix.
+  if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kOutputChannels, kChunkSize) != 0) {
     Log::Warn("SdlMixerDevice: Mix_OpenAudio failed: ", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -37,10 +42,26 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open() {
   Mix_AllocateChannels(kChannels);
   // Channel 0 is the music's: Mix_PlayChannel(-1, ...) never takes a reserved channel.
   Mix_ReserveChannels(1);
-  return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
+  int rate = kSampleRate;
+  Uint16 format = AUDIO_F32SYS;
+  int channels = kOutputChannels;
+  Mix_QuerySpec(&rate, &format, &channels);
+  std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(channels, rate));
+  Mix_SetPostMix(&SdlMixerDevice::LimitMix, device.get());
+  return device;
+}
+
+SdlMixerDevice::SdlMixerDevice(int channels, int sample_rate)
+    : channels_(channels), limiter_(channels, sample_rate) {}
+
+void SdlMixerDevice::LimitMix(void* device, Uint8* stream, int bytes) {
+  auto* self = static_cast<SdlMixerDevice*>(device);
+  const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * self->channels_);
+  self->limiter_.Process(reinterpret_cast<float*>(stream), frames);
 }
 
 SdlMixerDevice::~SdlMixerDevice() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   effects_.clear();
   music_.reset();
@@ -73,7 +94,7 @@ void SdlMixerDevice::PlayOnce(const AudioClip& clip, float volume) {
   if (chunk == nullptr) return;
   // With every channel busy the sound is dropped: in a crowd of effects nobody misses one.
   const int channel = Mix_PlayChannel(-1, chunk, 0);
-  if (channel >= 0) Mix_Volume(channel, MixVolume(level));
+  if (channel >= 0) Mix_Volume(channel, MixVolume(level * kEffectsGain));
 }
 
 void SdlMixerDevice::PlayMusic(const AudioClip& loop) {
@@ -91,7 +112,7 @@ void SdlMixerDevice::PlayMusic(const AudioClip& loop) {
   music_id_ = music_ ? loop.Id() : 0;
   music_state_ = MusicState::kStopped;
   if (!music_) return;
-  Mix_Volume(kMusicChannel, MixVolume(music_volume_));
+  Mix_Volume(kMusicChannel, MixVolume(music_volume_ * kMusicGain));
   if (Mix_PlayChannel(kMusicChannel, music_.get(), -1) < 0) {
     Log::Warn("SdlMixerDevice: music did not start: ", Mix_GetError());
     return;
@@ -114,7 +135,7 @@ void SdlMixerDevice::StopMusic() {
 
 void SdlMixerDevice::SetMusicVolume(float volume) {
   music_volume_ = ClampVolume(volume);
-  Mix_Volume(kMusicChannel, MixVolume(music_volume_));
+  Mix_Volume(kMusicChannel, MixVolume(music_volume_ * kMusicGain));
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 // The real device on SDL2_mixer. Effects play on the free channels; the music is a chunk looping
-// on one reserved channel, so pausing it leaves the effects alone.
+// on one reserved channel, so pausing it leaves the effects alone. The mix is float and passes
+// through a peak limiter on its way out, so a crowd of effects never clips.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/peak_limiter.hpp"
 
 struct Mix_Chunk;
 
@@ -13,6 +15,9 @@ namespace engine {
 
 class SdlMixerDevice : public AudioDevice {
  public:
+  // The output is float stereo at kSampleRate (what SDL's disk driver writes, too).
+  static constexpr int kOutputChannels = 2;
+
   // Null, with the reason logged, when the system's audio cannot be opened.
   static std::unique_ptr<SdlMixerDevice> Open();
   ~SdlMixerDevice() override;
@@ -32,7 +37,9 @@ class SdlMixerDevice : public AudioDevice {
   };
   using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-  SdlMixerDevice() = default;
+  SdlMixerDevice(int channels, int sample_rate);
+  // SDL_mixer's post-mix hook, on the audio thread.
+  static void LimitMix(void* device, std::uint8_t* stream, int bytes);
   static ChunkPtr Convert(const AudioClip& clip);
   Mix_Chunk* EffectChunk(const AudioClip& clip);
 
@@ -42,6 +49,8 @@ class SdlMixerDevice : public AudioDevice {
   std::uint64_t music_id_ = 0;
   MusicState music_state_ = MusicState::kStopped;
   float music_volume_ = 1.0f;
+  int channels_;
+  PeakLimiter limiter_;
 };
 
 }  // namespace engine

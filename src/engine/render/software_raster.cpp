@@ -313,6 +313,35 @@ void SoftwareRaster::DrawTriangle(const Vertex& v0, const Vertex& v1_in, const V
   }
 }
 
+SoftwareRaster SoftwareRaster::Downsampled(int factor) const {
+  if (factor < 1 || width_ % factor != 0 || height_ % factor != 0) {
+    Log::Error("SoftwareRaster::Downsampled: ", width_, "x", height_, " does not divide by ", factor);
+    return *this;
+  }
+  SoftwareRaster out(width_ / factor, height_ / factor);
+  for (int y = 0; y < out.height_; ++y) {
+    for (int x = 0; x < out.width_; ++x) {
+      // Colours weighted by alpha, so transparent pixels add no black fringe.
+      std::int64_t r = 0, g = 0, b = 0, a = 0;
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          const std::uint32_t p = pixels_[static_cast<std::size_t>(y * factor + dy) * width_ + x * factor + dx];
+          const int pa = static_cast<int>(p >> 24);
+          r += (p & 0xff) * pa;
+          g += ((p >> 8) & 0xff) * pa;
+          b += ((p >> 16) & 0xff) * pa;
+          a += pa;
+        }
+      }
+      const int n = factor * factor;
+      out.pixels_[static_cast<std::size_t>(y) * out.width_ + x] =
+          a == 0 ? 0 : Pack(static_cast<int>(r / a), static_cast<int>(g / a), static_cast<int>(b / a),
+                            static_cast<int>((a + n / 2) / n));
+    }
+  }
+  return out;
+}
+
 bool SoftwareRaster::SavePng(const std::string& path) const {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,

@@ -28,6 +28,9 @@ class SoftwareRaster {
     return reinterpret_cast<const std::uint8_t*>(pixels_.data());
   }
   bool SavePng(const std::string& path) const;
+  // The image `factor` times smaller, each pixel the coverage-weighted mean of its block: drawn
+  // large and shrunk, small pictures get smooth edges the rasteriser alone does not give.
+  SoftwareRaster Downsampled(int factor) const;
 
  private:
   // Pixel centres sit at (x + 0.5, y + 0.5); shared edges are filled once (top-left rule).

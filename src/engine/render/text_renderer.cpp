@@ -1,8 +1,10 @@
 #include "engine/render/text_renderer.hpp"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "engine/render/glyph_atlas.hpp"
@@ -13,7 +15,21 @@ namespace engine {
 namespace {
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// From the program's folder (<prefix>/bin) to the font an install puts down.
+constexpr const char* kInstalledFont = "../share/fletchmoor2/fonts/DejaVuSans.ttf";
 }  // namespace
+
+std::string DefaultFontPath() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return kSystemFont;
+  const std::filesystem::path installed = std::filesystem::path(base) / kInstalledFont;
+  SDL_free(base);
+  std::error_code ec;
+  if (!std::filesystem::exists(installed, ec)) return kSystemFont;
+  const std::filesystem::path tidy = std::filesystem::weakly_canonical(installed, ec);
+  return (ec ? installed : tidy).string();
+}
 
 TextRenderer::TextRenderer(TextureStore& textures, std::string font_path)
     : textures_(textures), font_path_(std::move(font_path)) {

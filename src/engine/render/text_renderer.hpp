@@ -16,7 +16,9 @@ namespace engine {
 
 class GlyphAtlas;
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The font installed beside the program (<prefix>/share/fletchmoor2/fonts, found from where the
+// program is) when there is one, otherwise the system's DejaVu Sans.
+std::string DefaultFontPath();
 
 struct TextStyle {
   int pixel_size = 32;
@@ -26,13 +28,14 @@ struct TextStyle {
 
 class TextRenderer {
  public:
-  explicit TextRenderer(TextureStore& textures, std::string font_path = kDefaultFontPath);
+  explicit TextRenderer(TextureStore& textures, std::string font_path = DefaultFontPath());
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // False when the font library could not start; then nothing is drawn.
   bool Ready() const { return ready_; }
+  const std::string& FontPath() const { return font_path_; }
 
   // Lays `utf8` out in `rect` (pixels, y down) and submits its glyphs under `key`.
   void Draw(std::string_view utf8, const TextStyle& style, const Rect& rect, const DrawKey& key,

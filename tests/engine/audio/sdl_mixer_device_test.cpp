@@ -4,37 +4,23 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/audio/audio_device_factory.hpp"
 #include "engine/audio/silent_device.hpp"
 #include "engine/audio/wav_encoding.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/temp_dir.hpp"
+#include "support/scoped_env.hpp"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_.empty()) {
-      unsetenv(name_);
-    } else {
-      setenv(name_, old_.c_str(), 1);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-};
+using testsupport::ScopedEnv;
 
 Signal Sine(float seconds) {
   Signal s(SecondsToSamples(seconds));
@@ -65,7 +51,7 @@ TEST(WavEncodingTest, SdlReadsBackTheFormatAndTheSamples) {
   }
 }
 
-class SdlMixerDeviceTest : public testing::Test {
+class SdlMixerDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override { Log::SetQuiet(true); }
   void TearDown() override { Log::SetQuiet(false); }
@@ -108,6 +94,35 @@ TEST_F(SdlMixerDeviceTest, MusicKeepsItsOwnCopyOfTheTrack) {
   }
   SDL_Delay(30);  // the mixer reads the track after the clip is gone: ASan would catch a dangle
   EXPECT_TRUE(device->IsMusicPlaying());
+}
+
+// Through SDL's disk driver, which writes what the device puts out: a crowd of clips at full
+// scale on top of the music comes out loud but never at or past full scale.
+TEST(SdlMixerDeviceDiskTest, ACrowdOfFullScaleClipsOverTheMusicNeverClips) {
+  Log::SetQuiet(true);
+  engine::testing::TempDir dir;
+  const std::string file = dir.File("out.raw");
+  ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+  ScopedEnv output{"SDL_DISKAUDIOFILE", file.c_str()};
+  {
+    std::unique_ptr<SdlMixerDevice> device = SdlMixerDevice::Open();
+    ASSERT_NE(device, nullptr);
+    Signal loud = Sine(0.4f);
+    Scale(loud, 2.0f);  // peaks at 1.0
+    const AudioClip hit = AudioClip::FromMono("hit", loud);
+    device->PlayMusic(AudioClip::FromStereo("tune", loud, loud));
+    for (int i = 0; i < 12; ++i) device->PlayOnce(hit);
+    SDL_Delay(300);
+  }
+  Log::SetQuiet(false);
+  const std::string bytes = engine::testing::ReadBytes(file);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  ASSERT_GT(samples.size(), 44100u / 10) << "the disk driver wrote almost nothing";
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_LT(peak, 1.0f);
+  EXPECT_GT(peak, 0.7f) << "the mix came out far quieter than its thirteen full-scale sources";
 }
 
 TEST_F(SdlMixerDeviceTest, FactoryPicksTheDeviceForTheRun) {

@@ -164,5 +164,19 @@ TEST(SoftwareRaster, SavedPngReadsBack) {
   Log::SetQuiet(false);
 }
 
+// Shrinking a picture drawn large: a block half covered by red over transparency becomes red
+// at half alpha (no dark fringe from the transparent half), a full block keeps its colour.
+TEST(SoftwareRaster, DownsampledAveragesCoverageWithoutDarkeningEdges) {
+  RasterScene scene(8, 4);
+  scene.raster.Clear({0, 0, 0, 0});
+  scene.AddRect({{0, 0}, {6, 4}}, kRed);
+  scene.Render();
+  const SoftwareRaster small = scene.raster.Downsampled(4);
+  ASSERT_EQ(small.Width(), 2);
+  ASSERT_EQ(small.Height(), 1);
+  EXPECT_PRED2(Near, small.PixelAt(0, 0), kRed);
+  EXPECT_PRED2(Near, small.PixelAt(1, 0), (Color{1, 0, 0, 0.5f}));
+}
+
 }  // namespace
 }  // namespace engine

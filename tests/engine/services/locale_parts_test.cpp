@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "support/scoped_env.hpp"
 
 namespace engine {
 namespace {
@@ -60,29 +61,7 @@ TEST(WithOverrides, ReplacesOnlyValidParts) {
   Log::SetQuiet(false);
 }
 
-// Restores one environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(LocaleFromEnvironment, LcAllWinsOverLang) {
   {
