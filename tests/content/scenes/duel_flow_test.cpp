@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/duel_fixture.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/level/BonusHeart.hpp"
 
 namespace dueltest {
@@ -225,6 +227,30 @@ TEST_F(DuelTest, ThePauseIsIgnoredOnceTheEndHasBegun) {
   }
   EXPECT_TRUE(spawner().game_over->activeSelf());
   EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+}
+
+// Each player's name stands on their own side under their hearts; the pause button between
+// the rows sits at the middle of the top edge.
+TEST_F(DuelTest, NamesThePlayersByTheirHeartsAndCentresThePauseButton) {
+  OpenDuel();
+  const auto rect = [&](const char* name) {
+    return world.Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const float middle = 1920 / 2.0f;
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    const std::string prefix = "P" + std::to_string(number) + "_";
+    const engine::GameObject* name = world.Find(prefix + "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::Text>()->text, "Player " + std::to_string(number));
+    const engine::Rect label = rect((prefix + "Name").c_str());
+    const engine::Rect hearts = rect((prefix + "Hearts").c_str());
+    EXPECT_EQ(label.max.x < middle, number == 1);
+    EXPECT_EQ(label.min.x > middle, number == 2);
+    EXPECT_GT(label.min.y, hearts.min.y);  // below the hearts, the origin top-left
+  }
+  const engine::Rect pause = rect("Pause");
+  EXPECT_NEAR((pause.min.x + pause.max.x) / 2, middle, 1.0f);
 }
 
 struct ExitCase {
