@@ -169,6 +169,30 @@ TEST_F(Strikes, ALightShurikenBouncesOffAnEnemyArrowAtAFifthOfItsSpeed) {
   EXPECT_NEAR(arrow_body->velocity().x, 4, 0.01f);
 }
 
+// A struck body takes the axe's blow: 60 times the axe's velocity as a force for one step, so a
+// loose body part of mass 5 struck at 12 units a second moves off at 60 x 12 x 0.02 / 5 = 2.9.
+TEST_F(Strikes, AnAxePushesTheStruckPartWithSixtyTimesItsVelocity) {
+  constexpr float kMass = 5, kSpeed = 12;
+  GameObject& root = f.world.CreateObject("enemy");
+  auto& hp = root.AddComponent<E_hp>();
+  hp.hp = kEnemyHp;
+  GameObject& part = f.world.CreateObject("body", &root.transform());
+  part.tag = "Enemy";
+  part.layer = engine::Layers::NameToLayer("Enemy");
+  auto& body = part.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  body.SetMass(kMass);
+  auto& box = part.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({1.1f, 2.0f});
+  box.SetTrigger(true);  // only the axe's blow moves it, no solid knock
+  part.AddComponent<E_criticalPoint>().hp = &hp;
+  AxeController& axe = Throw<AxeController>(content::AxeTemplate(), {-1.7f, -0.2f}, {kSpeed, 0});
+  f.Run(20);
+  ASSERT_TRUE(axe.isStack);
+  EXPECT_FLOAT_EQ(hp.hp, kEnemyHp - axe.damage);
+  EXPECT_NEAR(body.velocity().x, 60 * kSpeed * engine::Time::kFixedDeltaTime / kMass, 0.3f);
+}
+
 struct StarOnHelmet {
   const char* name;
   int star_id;
