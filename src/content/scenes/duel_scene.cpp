@@ -45,6 +45,8 @@ constexpr float kPlayerX = 15.0f;
 // Hearts across the top, each player's on their own side; the pause button between them.
 constexpr float kHeartSize = 84, kHeartGap = 10, kHeartsFromEdge = 70, kHeartsY = -80;
 constexpr float kHeartBlink = 0.6f, kHeartSwell = 1.25f;
+constexpr float kNameBelowHearts = 85, kNameHeight = 70;
+constexpr int kNameSize = 56;
 // The weapon slots sit on the earth under each archer, as in the battle.
 constexpr Vec2 kSlotRowCentre{370, 100};
 
@@ -76,6 +78,10 @@ void AddHearts(engine::World& world, GameObject& canvas, game::PlayerSpawner_Two
                                     art::HeartIcon())
                             .gameObject());
   }
+  // Whose hearts these are, and so which archer is whose: both wear the same colours.
+  ui::AddLabel(world, canvas, prefix + "Name",
+               At({left ? 0.0f : 1.0f, 1}, {side * (kHeartsFromEdge + width / 2), kHeartsY - kNameBelowHearts}, {width, kNameHeight}),
+               left ? "Player 1" : "Player 2", kNameSize, left ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight);
   auto& blink = row.AddComponent<engine::Animator>(LastHeartBlink(prefix + "Heart_0"));
   blink.SetEnabled(false);
   (left ? spawner.player_1_heart_1_anim : spawner.player_2_heart_1_anim) = &blink;
@@ -128,9 +134,10 @@ void BuildTwoPlayers(engine::World& world) {
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   GameObject& pause_group = AddPauseButton(world, canvas, pause);
-  // Between the two rows of hearts.
+  // Between the two rows of hearts, at the middle of the top edge.
   if (auto* place = pause_group.GetComponent<engine::RectTransform>()) {
     place->anchorMin = place->anchorMax = {0.5f, 1};
+    place->anchoredPosition.x = 0;
   }
   AddPauseMenu(world, pause, {&game::PauseGame::ReloadTwoPlayer, &game::PauseGame::ExitTwoPlayer});
 

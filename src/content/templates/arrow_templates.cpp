@@ -5,6 +5,7 @@
 #include "content/art/character_art.hpp"
 #include "content/art/palette.hpp"
 #include "content/templates/blast_templates.hpp"
+#include "content/templates/particle_recipes.hpp"
 #include "content/tuning/battle_tuning.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -27,6 +28,7 @@ constexpr engine::Vec2 kColliderOffset{0.8f, 0};
 constexpr float kBladeX = 1.1f, kTipX = 1.27f, kTailX = -1.2f;
 constexpr int kArrowOrder = 2, kBladeOrder = 3;
 
+constexpr int kFire = 1;
 constexpr int kExplosive = 4;
 
 struct ArrowLook {
@@ -82,17 +84,23 @@ GameObject& BuildArrow(engine::World& world, const std::string& name, const Arro
     arrow.smoke = &smoke;
     arrow.delete_smoke_after_stack = true;
   }
-  if (look.damage_type == 1) {
-    GameObject& flame = world.CreateObject("particle_on_arrow", &root.transform());
-    flame.transform().SetLocalPosition({kBladeX, 0, 0});
-    engine::ParticleSettings fire = Glow(Color::Rgb(255, 150, 40));
-    fire.playOnAwake = false;
-    fire.gravityModifier = -0.3f;
-    arrow.particle_on_arrow = &flame.AddComponent<engine::ParticleSystem>(fire);
-  }
+  if (look.damage_type == kFire) arrow.particle_on_arrow = &AddStuckFlame(world, root, {kBladeX, 0});
   return root;
 }
 }  // namespace
+
+engine::ParticleSystem& AddStuckFlame(engine::World& world, GameObject& projectile, engine::Vec2 at) {
+  GameObject& flame = world.CreateObject("particle_on_arrow", &projectile.transform());
+  flame.transform().SetLocalPosition({at, 0});
+  // A small tongue of the body's flames: a player sees at once that the enemy burns.
+  engine::ParticleSettings fire = Flames(24, {0.3f, 0.3f}, 0);
+  fire.startSize = {0.45f, 0.85f};
+  fire.startSpeed = {0.5f, 1.4f};
+  fire.playOnAwake = false;
+  auto& particles = flame.AddComponent<engine::ParticleSystem>(fire);
+  particles.sortingOrder = kEffectOrder;
+  return particles;
+}
 
 ArrowParts BuildArrowParts(engine::World& world, const std::string& name, Color trail_color) {
   GameObject& root = world.CreateObject(name);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/scene/particle_system.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/trail_renderer.hpp"
 
@@ -24,6 +25,10 @@ struct ArrowParts {
 ArrowParts BuildArrowParts(engine::World& world, const std::string& name, engine::Color trail_color);
 // The faint white trail of arrows that carry no element.
 inline constexpr engine::Color kPlainArrowTrail{1, 1, 1, 0.35f};
+
+// The flame a fire projectile leaves burning where it sticks, at `at` on it: still until then,
+// and drawn in front of the body it burns in.
+engine::ParticleSystem& AddStuckFlame(engine::World& world, engine::GameObject& projectile, engine::Vec2 at);
 
 std::vector<engine::ObjectTemplate> ArrowTemplates();
 std::vector<engine::ObjectTemplate> PowerArrowTemplates();

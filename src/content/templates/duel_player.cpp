@@ -1,7 +1,7 @@
 #include "content/templates/duel_player.hpp"
 
 #include "content/art/duel_art.hpp"
-#include "content/art/mage_art.hpp"
+#include "content/art/skill_art.hpp"
 #include "content/scenes/battle_equipment.hpp"
 #include "content/templates/arrow_templates.hpp"
 #include "content/templates/effect_templates.hpp"
@@ -24,8 +24,6 @@ namespace content {
 namespace {
 using engine::GameObject;
 
-// Round the archer's middle, between the feet and the top of the head.
-constexpr engine::Vec3 kShieldCentre{0, 3.0f, 0};
 constexpr int kShieldOrder = 9;
 constexpr float kHeartScale = 1.4f;
 constexpr float kHeartRadius = 0.5f;
@@ -34,9 +32,9 @@ const engine::ClipLibrary* Library(engine::World& world) { return world.System<e
 
 // Hidden until a respawn raises it: both players start the duel at once, so neither needs it.
 game::EnergyShield_TwoPlayers& AddSpawnShield(RigBuilder& rig, GameObject& root, int player_number) {
-  GameObject& node = rig.Node("energy_shield", root, kShieldCentre);
+  GameObject& node = rig.Node("energy_shield", root, {0, tuning::kSpawnShieldCentreY, 0});
   node.layer = engine::Layers::NameToLayer("Shield");
-  rig.Sprite(node, art::EnergyShield(), kShieldOrder);
+  rig.Sprite(node, art::EnergyShieldBubble(tuning::kSpawnShieldRadius, false), kShieldOrder);
   rig.KinematicPart(node);
   auto& bubble = node.AddComponent<engine::CircleCollider2D>();
   bubble.SetRadius(tuning::kSpawnShieldRadius);

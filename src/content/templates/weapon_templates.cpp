@@ -6,6 +6,7 @@
 
 #include "content/art/gear_art.hpp"
 #include "content/art/weapon_art.hpp"
+#include "content/templates/arrow_templates.hpp"
 #include "content/templates/blast_templates.hpp"
 #include "content/templates/effect_templates.hpp"
 #include "content/tuning/battle_tuning.hpp"
@@ -44,7 +45,7 @@ constexpr Vec2 kEdgeStart{1.16f, 0.63f}, kEdgeEnd{0.6f, 0.99f};
 // As the art draws a double axe's lower bit.
 constexpr float kLowerBitX = 0.6f, kLowerBitScale = 0.8f;
 
-constexpr int kExplosive = 4;
+constexpr int kFire = 1, kExplosive = 4;
 // The power spears glow as the power bows whose blasts they carry.
 constexpr int kFireBow = 1, kIceBow = 2;
 
@@ -116,6 +117,7 @@ GameObject& BuildShuriken(engine::World& world, int id) {
   star.damage_type = stats.damage_type;
   star.is_heavy_shuriken = stats.heavy;
   if (stats.damage_type == kExplosive) star.explosion = BlastTemplate(BlastKind::plain);
+  if (stats.damage_type == kFire) star.particle_on_arrow = &AddStuckFlame(world, root, {0, 0});
   return root;
 }
 

@@ -12,8 +12,10 @@ inline constexpr float kDuelSpawnDelay = 2.0f;
 // The spawn shield: three seconds to find one's feet, two arrows of mercy.
 inline constexpr float kSpawnShieldLifetime = 3.0f;
 inline constexpr int kSpawnShieldHits = 2;
-// Slightly wider than the archer, so arrows at the head or the feet meet it too.
-inline constexpr float kSpawnShieldRadius = 2.7f;
+// Round the whole archer (feet at 0, the top of the head at 5.65 above them) with most of an
+// arrow's length to spare, so an arrow at the head or the feet meets it before the archer.
+inline constexpr float kSpawnShieldCentreY = 2.9f;
+inline constexpr float kSpawnShieldRadius = 3.6f;
 // Bonus hearts come every 8 to 15 s: often enough to aim for, rare enough to matter.
 inline constexpr float kBonusHeartMinWait = 8.0f, kBonusHeartMaxWait = 15.0f;
 // Between the players, over the middle of the field, high enough to need an arc.

@@ -4,7 +4,10 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
+#include <cmath>
+
 #include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 
 namespace engine {
@@ -33,6 +36,24 @@ inline b2BodyType ToB2(BodyType type) {
 // Every fixture we make carries its collider; the collider removes its fixtures before it goes.
 inline Collider2D* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// A body cannot mirror. A node under a mirrored parent is drawn turned the other way from the
+// sum of its rotations, so its body takes the turn of its drawn frame (the mirror stays in its
+// shapes): otherwise a ragdoll's parts would turn one way while their shapes turn the other.
+inline float PoseRotation(const Transform& t) {
+  const Affine2 m = t.localToWorld();
+  if (m.Determinant() >= 0) return t.rotation();
+  return std::atan2(-m.c, m.d) * kRad2Deg;
+}
+// Sets a node's turn as its body has it.
+inline void SetPoseRotation(Transform& t, float degrees) {
+  const Transform* parent = t.parent();
+  if (!parent || parent->localToWorld().Determinant() >= 0) {
+    t.SetRotation(degrees);
+  } else {
+    t.SetLocalRotation(PoseRotation(*parent) - degrees);
+  }
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ struct Pose {
 
 Pose WorldPose(const Transform& t) {
   const Affine2 m = t.localToWorld();
-  return {{m.tx, m.ty}, t.rotation()};
+  return {{m.tx, m.ty}, PoseRotation(t)};
 }
 
 bool Finite(const Pose& p) {
@@ -202,7 +202,7 @@ bool PhysicsWorld::AcceptPose(Rigidbody2D& rb, Vec2 position, float rotation) {
   }
   Transform& t = rb.transform();
   t.SetPosition({FromB2(rb.body_->GetPosition()), std::isfinite(t.position().z) ? t.position().z : 0});
-  t.SetRotation(rb.body_->GetAngle() * kRad2Deg);
+  SetPoseRotation(t, rb.body_->GetAngle() * kRad2Deg);
   return false;
 }
 
@@ -319,7 +319,7 @@ void PhysicsWorld::SyncColliders() {
     const Affine2 to_world = own.localToWorld();
     // Most colliders sit on their body's own object: one walk up the hierarchy serves both.
     const Pose pose =
-        &frame == &own ? Pose{{to_world.tx, to_world.ty}, own.rotation()} : WorldPose(frame);
+        &frame == &own ? Pose{{to_world.tx, to_world.ty}, PoseRotation(own)} : WorldPose(frame);
     // Never handed to Box2D; a body's own pose is restored above, a bare collider waits.
     if (!Finite(pose)) continue;
     const Affine2 to_body = Affine2::Trs(pose.position, pose.rotation, {1, 1}).Inverse() * to_world;
@@ -356,7 +356,7 @@ void PhysicsWorld::WriteBack() {
     } else {
       t.SetPosition({p, t.position().z});
     }
-    t.SetRotation(degrees);
+    SetPoseRotation(t, degrees);
     rb->synced_position_ = p;
     rb->synced_rotation_ = degrees;
   }

@@ -149,7 +149,7 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::CreateBody(PhysicsWorld& physics) {
   physics_ = &physics;
   const Vec2 p = transform().localToWorld().Apply({});
-  const float degrees = transform().rotation();
+  const float degrees = PoseRotation(transform());
   b2BodyDef def;
   def.type = ToB2(type_);
   def.enabled = simulated_;

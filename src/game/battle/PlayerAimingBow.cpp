@@ -67,6 +67,14 @@ void PlayerAimingBow::LunchArrow() {
   }
 }
 
+void PlayerAimingBow::LowerBow() {
+  UndrawString();
+  HideNockedArrow();
+  Reset_R_arm_part();
+  power = 0;
+  previous_fingerVector = {};
+}
+
 int PlayerAimingBow::CurrentArrowKind() const {
   const CurrentWeapon* current = CurrentWeapon::instance.get();
   return current ? current->current_weapon_id : 0;

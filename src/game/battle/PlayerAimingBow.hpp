@@ -42,6 +42,8 @@ class PlayerAimingBow : public BowAiming {
   void SetPowerArrow();
   void DeactivatePowerEffects();
   void DeactivatePowerArrow();
+  // A pull given up: the string back, the arrow off the string, the hand at rest; no shot.
+  void LowerBow();
 
  protected:
   // What the duel's bow does differently: whose selection it reads, what a shot costs and what

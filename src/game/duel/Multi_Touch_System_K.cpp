@@ -21,7 +21,13 @@ bool Multi_Touch_System_K::Stopped() const {
 }
 
 void Multi_Touch_System_K::Update() {
-  if (Stopped()) return;
+  if (Stopped()) {
+    // A pull held into a pause or the end is given up: its finger may be lifted where nobody
+    // follows it, and the next touch after a Resume must aim afresh.
+    Forget({fid1, pos1, pos2, Player_1.get(), -1});
+    Forget({fid2, pos3, pos4, Player_2.get(), 1});
+    return;
+  }
   engine::Input& input = world().System<engine::Input>();
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!camera) return;
@@ -37,6 +43,12 @@ void Multi_Touch_System_K::Update() {
     if (touch.fingerId == fid1) Follow({fid1, pos1, pos2, Player_1.get(), -1}, touch.phase, point);
     else if (touch.fingerId == fid2) Follow({fid2, pos3, pos4, Player_2.get(), 1}, touch.phase, point);
   }
+}
+
+void Multi_Touch_System_K::Forget(Side side) {
+  if (side.finger == -1) return;
+  side.finger = -1;
+  if (side.player) side.player->TouchCancel();
 }
 
 void Multi_Touch_System_K::Follow(Side side, TouchPhase phase, engine::Vec2 point) {

@@ -34,6 +34,7 @@ class Multi_Touch_System_K : public engine::Component {
     float outward;  // -1 on the left: a pull counts when it moves away from the centre
   };
   void Follow(Side side, engine::TouchPhase phase, engine::Vec2 point);
+  void Forget(Side side);
   bool Stopped() const;
 };
 

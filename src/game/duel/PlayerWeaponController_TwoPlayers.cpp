@@ -1,5 +1,6 @@
 #include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 
+#include "game/battle/PlayerAimingBow.hpp"
 #include "game/duel/CurrentWeapon_TwoPlayers.hpp"
 #include "game/duel/EnergyShield_TwoPlayers.hpp"
 #include "game/gear/PlayerWeapons.hpp"
@@ -38,7 +39,11 @@ void PlayerWeaponController_TwoPlayers::TouchEnd() {
   DragEnded();
 }
 
-void PlayerWeaponController_TwoPlayers::TouchCancel() { isAiming = false; }
+// The drawn bow is lowered; a spear or a star held ready stays ready.
+void PlayerWeaponController_TwoPlayers::TouchCancel() {
+  isAiming = false;
+  if (!is_Dead && current_weapon_type == weapons_type::bow && player_aiming_bow) player_aiming_bow->LowerBow();
+}
 
 void PlayerWeaponController_TwoPlayers::KillPlayer() {
   is_Dead = true;

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/services.hpp"
+#include "game/duel/PlayerSpawner_TwoPlayers.hpp"
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/gear/PlayerWeapons.hpp"
 #include "game/shell/Background.hpp"
@@ -37,6 +38,9 @@ void PauseGame::Pause() {
   // The end-of-battle screens own the field; the pause menu stays shut over them.
   const SingleGameController_1* level = SingleGameController_1::instance.get();
   if (level && level->isGameOver) return;
+  // So do the duel's: its slow motion and result panel once a player is out of hearts.
+  const PlayerSpawner_TwoPlayers* duel = world().FindObjectOfType<PlayerSpawner_TwoPlayers>();
+  if (duel && duel->is_game_over) return;
   isPaused = !isPaused;
   SetActive(pause_panel, isPaused);
   SetActive(Shading, isPaused);

@@ -9,7 +9,6 @@
 
 namespace game {
 namespace {
-constexpr float kLifetime = 5.0f;
 constexpr float kFlashSeconds = 0.04f;
 constexpr int kHeadBehindOrder = -2;
 constexpr float kStill = 1e-4f;

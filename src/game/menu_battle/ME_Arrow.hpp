@@ -13,6 +13,9 @@ namespace game {
 
 class ME_Arrow : public engine::Component {
  public:
+  // How long anything shot or thrown in the menu's battle stays.
+  static constexpr float kLifetime = 5.0f;
+
   bool isStack = false;
   bool isFollowTrajectory = true;
   engine::Ref<engine::Rigidbody2D> bulletRigidbody;

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/battle/AimTips.hpp"
+#include "game/menu_battle/ME_Arrow.hpp"
 #include "game/menu_battle/PlayerWeaponController_0.hpp"
 #include "game/weapons/ThrowAiming.hpp"
 
@@ -51,6 +52,8 @@ engine::GameObject* MenuThrowAiming::Throw(const engine::ObjectTemplate& tmpl,
   if (!tmpl) return nullptr;
   const engine::Transform& at = from ? from->transform() : transform();
   engine::GameObject* thrown = world().Instantiate(tmpl, at.position(), at.rotation());
+  // Gone after a while, as the menu's arrows are, or throws stuck in the ground pile up.
+  if (thrown) world().Destroy(thrown, ME_Arrow::kLifetime);
   force = directionVector * aim::kFullPullForce;
   if (thrown && push) {
     if (auto* body = thrown->GetComponent<engine::Rigidbody2D>()) body->AddForce(force);

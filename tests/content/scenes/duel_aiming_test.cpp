@@ -127,6 +127,63 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LoweredCase {
+  const char* name;
+  std::vector<std::vector<Touch>> frames;  // after a full pull of finger 0 on the left
+};
+void PrintTo(const LoweredCase& c, std::ostream* os) { *os << c.name; }
+
+class DuelLoweredBow : public DuelFingers, public ::testing::WithParamInterface<LoweredCase> {};
+
+// The archer does not stand at full draw with the arrow nocked after a pull that shot nothing.
+TEST_P(DuelLoweredBow, APullThatShootsNothingLowersTheBow) {
+  OpenDuel();
+  Feed({Down(0, {-5, 0})});
+  Feed({Move(0, {-8, -3})});
+  const auto& bow = *player(1).GetComponent<game::PlayerAimingBow_TwoPlayer>();
+  ASSERT_TRUE(bow.arrow->activeSelf());
+  for (const auto& frame : GetParam().frames) Feed(frame);
+  Frames(2);
+  EXPECT_TRUE(Arrows().empty());
+  EXPECT_FALSE(bow.arrow->activeSelf());
+  EXPECT_FLOAT_EQ(bow.power, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DuelLoweredBow,
+    ::testing::Values(LoweredCase{"GivenUpBackTowardsTheCentre", {{Move(0, {-3, -3})}, {Up(0, {-3, -3})}}},
+                      LoweredCase{"Cancelled", {{Cancel(0, {-8, -3})}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pause gives up both pulls. Fingers lifted while it lasts are forgotten: the tap on Resume
+// looses nothing, and each player's next touch aims as ever.
+TEST_F(DuelFingers, APauseGivesUpThePullsAndTheFingersLiftedDuringItAreForgotten) {
+  OpenDuel();
+  Feed({Down(0, {-5, 0}), Down(1, {5, 0})});
+  Feed({Move(0, {-8, -3}), Move(1, {8, -3})});
+  auto& pause = *game::PauseGame::instance;
+  pause.Pause();
+  Frames(1);
+  for (int number : {1, 2}) {
+    EXPECT_FALSE(player(number).GetComponent<game::PlayerAimingBow_TwoPlayer>()->arrow->activeSelf()) << number;
+  }
+  Feed({Up(0, {-8, -3}), Up(1, {8, -3})});
+  Feed({Down(0, {-5, 0})});  // the finger that taps Resume
+  pause.Pause();
+  Feed({Up(0, {-5, 0})});
+  Frames(2);
+  EXPECT_EQ(ArrowsByDirection(), (std::array<int, 2>{0, 0}));
+
+  Feed({Down(2, {5, 0})});
+  Feed({Move(2, {8, -3})});
+  Feed({Up(2, {8, -3})});
+  Feed({Down(3, {-5, 0})});
+  Feed({Move(3, {-8, -3})});
+  Feed({Up(3, {-8, -3})});
+  Frames(2);
+  EXPECT_EQ(ArrowsByDirection(), (std::array<int, 2>{1, 1}));
+}
+
 TEST_F(DuelFingers, EachArrowTurnsHarmfulOnItsOwnTimer) {
   OpenDuel();
   auto& shooter = controller(1);

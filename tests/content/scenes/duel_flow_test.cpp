@@ -1,11 +1,15 @@
 // The duel's hearts to its result: deaths, the ending's wait for a survivor's last status, bonus
 // hearts, and the ways out of the duel.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/scenes/duel_fixture.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/level/BonusHeart.hpp"
 
 namespace dueltest {
@@ -173,6 +177,80 @@ TEST_F(DuelTest, ADeadPlayersBodyAndTheBowItDroppedAreGoneFourSecondsLater) {
   Seconds(2);
   EXPECT_FALSE(body);
   EXPECT_FALSE(bow);
+}
+
+class DuelCorpse : public DuelTest, public ::testing::WithParamInterface<int> {};
+
+// The right player is built mirrored; its body must fall as the left one's does, not be flung.
+TEST_P(DuelCorpse, FallsWhereItsPlayerStood) {
+  const int number = GetParam();
+  OpenDuel();
+  Seconds(1);
+  const engine::Ref<engine::GameObject> body = health(number).body_trs;
+  ASSERT_TRUE(body);
+  const engine::Vec2 stood = body->transform().position().xy();
+  Kill(number);
+  // It topples over where it stood and its platform drops it to the ground; it never rises.
+  float farthest = 0, highest = 0;
+  for (int frame = 0; frame < 200 && body; ++frame) {
+    Frames(1);
+    const engine::Vec2 at = body->transform().position().xy();
+    farthest = std::max(farthest, std::abs(at.x - stood.x));
+    highest = std::max(highest, at.y - stood.y);
+  }
+  EXPECT_LT(farthest, 4.5f);
+  EXPECT_LT(highest, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, DuelCorpse, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? std::string("Left") : std::string("Right"); });
+
+// Once a player is out of hearts the end owns the screen, as the battle's game over does: the
+// back key neither pauses its slow motion nor lays "Paused" over the result panel.
+TEST_F(DuelTest, ThePauseIsIgnoredOnceTheEndHasBegun) {
+  OpenDuel();
+  for (int life = 0; life < 3; ++life) {
+    Kill(1);
+    Seconds(2.1f);
+  }
+  ASSERT_TRUE(spawner().is_game_over);
+  auto& pause = *game::PauseGame::instance;
+  for (bool panel_shown : {false, true}) {
+    SCOPED_TRACE(panel_shown ? "over the result panel" : "in the slow motion");
+    if (panel_shown) Seconds(1.5f);
+    const float scale = world.time().timeScale;
+    pause.Pause();
+    Frames(1);
+    EXPECT_FALSE(pause.isPaused);
+    EXPECT_FALSE(pause.pause_panel->activeSelf());
+    EXPECT_FLOAT_EQ(world.time().timeScale, scale);
+  }
+  EXPECT_TRUE(spawner().game_over->activeSelf());
+  EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+}
+
+// Each player's name stands on their own side under their hearts; the pause button between
+// the rows sits at the middle of the top edge.
+TEST_F(DuelTest, NamesThePlayersByTheirHeartsAndCentresThePauseButton) {
+  OpenDuel();
+  const auto rect = [&](const char* name) {
+    return world.Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const float middle = 1920 / 2.0f;
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    const std::string prefix = "P" + std::to_string(number) + "_";
+    const engine::GameObject* name = world.Find(prefix + "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::Text>()->text, "Player " + std::to_string(number));
+    const engine::Rect label = rect((prefix + "Name").c_str());
+    const engine::Rect hearts = rect((prefix + "Hearts").c_str());
+    EXPECT_EQ(label.max.x < middle, number == 1);
+    EXPECT_EQ(label.min.x > middle, number == 2);
+    EXPECT_GT(label.min.y, hearts.min.y);  // below the hearts, the origin top-left
+  }
+  const engine::Rect pause = rect("Pause");
+  EXPECT_NEAR((pause.min.x + pause.max.x) / 2, middle, 1.0f);
 }
 
 struct ExitCase {

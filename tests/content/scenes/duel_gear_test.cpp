@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/duel_fixture.hpp"
+#include "content/templates/arrow_templates.hpp"
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -198,6 +199,67 @@ INSTANTIATE_TEST_SUITE_P(
                       ShieldCase{"TheFirstShotLowersIt", 0, false, true, 0, false, 2, 0},
                       ShieldCase{"ItsLifetimeEndsIt", 0, false, false, 3.1f, false, 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where each probe comes from and goes, about the respawned archer's head and feet.
+struct CoverCase {
+  const char* name;
+  Vec2 from;  // from the top of the head
+  Vec2 velocity;
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class SpawnShieldCover : public DuelGear, public ::testing::WithParamInterface<CoverCase> {};
+
+// Whatever part it comes at, a projectile meets the bubble before it reaches the archer.
+TEST_P(SpawnShieldCover, StopsAProjectileBeforeItReachesTheArcher) {
+  const CoverCase& c = GetParam();
+  OpenDuel();
+  Kill(1);
+  Seconds(2.1f);
+  ASSERT_TRUE(controller(1).energy_shield->is_active);
+  const engine::GameObject& head = *controller(1).head;
+  const float head_radius = head.GetComponent<engine::CircleCollider2D>()->radius();
+  const Vec2 head_top = head.transform().position().xy() + Vec2{0, head_radius};
+  engine::Ref<engine::GameObject> probe = &Projectile(world, head_top + c.from, c.velocity);
+  const Vec2 heading = c.velocity.Normalized();
+  float reached = -1e9f;  // how far along its path past the head's top it came
+  for (int frame = 0; frame < 60 && probe; ++frame) {
+    reached = engine::Vec2::Dot(probe->transform().position().xy() - head_top, heading);
+    Frames(1);
+  }
+  EXPECT_FALSE(probe);
+  EXPECT_LT(reached, -head_radius) << "came within the head";
+  EXPECT_EQ(controller(1).energy_shield->current_hp, controller(1).energy_shield->hp - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, SpawnShieldCover,
+    ::testing::Values(CoverCase{"StraightDownOnTheHead", {0, 4}, {0, -12}},
+                      CoverCase{"AcrossTheTopOfTheHead", {6, -0.1f}, {-12, 0}},
+                      CoverCase{"DownAtAnAngleOnTheHead", {4, 4}, {-9, -9}},
+                      CoverCase{"AtTheFeet", {6, -5.4f}, {-12, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bubble comes up round an arrow already flying at the top of the archer's head: the arrow
+// is taken, not the archer.
+TEST_F(DuelGear, AShieldThatComesUpRoundAnArrowTakesIt) {
+  OpenDuel();
+  Kill(1);
+  Seconds(2.1f);
+  game::EnergyShield_TwoPlayers& shield = *controller(1).energy_shield;
+  Seconds(shield.life_time + 0.5f);  // down again, so that it can come up round the arrow
+  ASSERT_FALSE(shield.shield_coll->enabled());
+  const Vec2 head = controller(1).head->transform().position().xy();
+  engine::GameObject* arrow = world.Instantiate(content::ArrowTemplates()[0], {head + Vec2{1.9f, 0.45f}, 0}, 180);
+  arrow->tag = "e_arrow";
+  arrow->GetComponent<engine::Rigidbody2D>()->SetVelocity({-25, 0});
+  const engine::Ref<engine::GameObject> flying = arrow;
+  shield.ActivateImmediately();
+  Seconds(0.5f);
+  EXPECT_FALSE(flying);
+  EXPECT_FALSE(health(1).isDead);
+  EXPECT_EQ(shield.current_hp, shield.hp - 1);
+}
 
 TEST_F(DuelGear, ALoweredShieldLetsProjectilesThroughOnceShrunk) {
   OpenDuel();

@@ -3,12 +3,14 @@
 // by touch, and a long run that keeps the scene small and the save untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/render_system.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/storage/prefs_store.hpp"
 #include "game/gear/PlayerInventory.hpp"
@@ -370,8 +372,11 @@ TEST_F(MenuBattle, AnAimWhoseArcCannotReachTheTargetIsSkippedAndTheArcherTriesAg
   EXPECT_LE(static_cast<int>(game.world->FindObjectsOfType<game::ME_Arrow>().size()), arrows);
 }
 
+// Idling, then 150 throws of the spear and the shuriken: what lands on the field goes again.
 TEST_F(MenuBattle, ALongRunStaysSmallAndLeavesTheSaveAsItWas) {
   OpenMenu();
+  // Drawn only where measured: the run is long.
+  game.world->System<engine::RenderSystem>().SetDrawEveryFrame(false);
   game.Seconds(5);
   const auto save = Save();
   const size_t settled = game.world->ObjectCount();
@@ -380,7 +385,26 @@ TEST_F(MenuBattle, ALongRunStaysSmallAndLeavesTheSaveAsItWas) {
     game.Seconds(6);
     most = std::max(most, game.world->ObjectCount());
   }
-  EXPECT_LE(most, settled + 60) << "objects pile up";
+  EXPECT_LE(most, settled + 60) << "objects pile up while idling";
+  const auto drawn = [&] {
+    auto& render = game.world->System<engine::RenderSystem>();
+    render.EnsureDrawn();
+    return render.drawList().CommandCount();
+  };
+  const size_t drawn_settled = drawn();
+  size_t drawn_most = drawn_settled;
+  for (const char* button : {"MenuSpear", "MenuShuriken"}) {
+    game.Tap(button);
+    game.Seconds(1);
+    for (int i = 0; i < 75; ++i) {
+      Drag({-4, 3}, {-6, 0.6f});
+      game.Seconds(0.9f);
+      most = std::max(most, game.world->ObjectCount());
+      drawn_most = std::max(drawn_most, drawn());
+    }
+  }
+  EXPECT_LE(most, settled + 80) << "throws pile up";
+  EXPECT_LE(drawn_most, drawn_settled + 60) << "the picture fills with throws";
   EXPECT_GE(game::ME_Spawner::instance->spawned_count, 2);
   EXPECT_TRUE(SameSave(Save(), save));
 }

@@ -12,8 +12,9 @@ using battletest::Player;
 using blasttest::BlastField;
 using Kind = Explosion::Kind;
 
-// Nearest edges of the fixture's enemies from the blast, each on its own bearing.
-constexpr float kDistances[] = {0.9f, 2.9f, 3.1f, 4.9f, 5.1f, 7.9f};
+// Nearest edges of the fixture's enemies from the blast, each on its own bearing: either side of
+// each kind's reach (1 for the heart, 3 plain, 5 fire and poison, 6 black hole, 8 ice).
+constexpr float kDistances[] = {0.9f, 2.9f, 3.1f, 4.9f, 5.1f, 5.9f, 6.1f, 7.9f, 8.1f};
 constexpr float kPlayerDistance = 4.0f;
 
 void Plain(Explosion&) {}
@@ -53,7 +54,7 @@ TEST_P(BlastReach, TreatsEachZoneInReachByItsKind) {
   const ReachCase& c = GetParam();
   BlastField field;
   std::vector<Enemy> enemies;
-  for (size_t i = 0; i < std::size(kDistances); ++i) enemies.push_back(field.EnemyAt(kDistances[i], 60.0f * i));
+  for (size_t i = 0; i < std::size(kDistances); ++i) enemies.push_back(field.EnemyAt(kDistances[i], 20.0f + 40.0f * i));
   Player player = field.PlayerAt(kPlayerDistance, 90);
   // An "Enemy"-tagged collider with no hit zone sits in every blast's heart and is passed over.
   engine::GameObject& bare = field.world.CreateObject("bare");
@@ -77,19 +78,19 @@ TEST_P(BlastReach, TreatsEachZoneInReachByItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BlastReach,
-    ::testing::Values(ReachCase{"plain", Plain, Kind::plain, "DD----", '-'},
-                      ReachCase{"lightning", Lightning, Kind::plain, "DD----", '-'},
+    ::testing::Values(ReachCase{"plain", Plain, Kind::plain, "DD-------", '-'},
+                      ReachCase{"lightning", Lightning, Kind::plain, "DD-------", '-'},
                       // The player is never set burning.
-                      ReachCase{"fire", Fire, Kind::fire, "DFFF--", '-'},
-                      ReachCase{"ice", Ice, Kind::ice, "SIIIII", 'I'},
-                      ReachCase{"poison", Poison, Kind::poison, "DPPP--", 'P'},
-                      ReachCase{"black_hole", BlackHole, Kind::black_hole, "DDDDD-", 'D'},
+                      ReachCase{"fire", Fire, Kind::fire, "DFFF-----", '-'},
+                      ReachCase{"ice", Ice, Kind::ice, "SIIIIIII-", 'I'},
+                      ReachCase{"poison", Poison, Kind::poison, "DPPP-----", 'P'},
+                      ReachCase{"black_hole", BlackHole, Kind::black_hole, "DDDDDD---", 'D'},
                       // Fire is tested before ice, ice before poison, poison before the black hole.
-                      ReachCase{"fire_wins_over_ice", [](Explosion& e) { Fire(e); Ice(e); }, Kind::fire, "DFFF--", '-'},
-                      ReachCase{"ice_wins_over_poison", [](Explosion& e) { Ice(e); Poison(e); }, Kind::ice, "SIIIII",
+                      ReachCase{"fire_wins_over_ice", [](Explosion& e) { Fire(e); Ice(e); }, Kind::fire, "DFFF-----", '-'},
+                      ReachCase{"ice_wins_over_poison", [](Explosion& e) { Ice(e); Poison(e); }, Kind::ice, "SIIIIIII-",
                                 'I'},
                       ReachCase{"poison_wins_over_black_hole", [](Explosion& e) { Poison(e); BlackHole(e); },
-                                Kind::poison, "DPPP--", 'P'}),
+                                Kind::poison, "DPPP-----", 'P'}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 TEST(BlastKills, AFrozenEnemyCaughtByAKillingBlastShatters) {

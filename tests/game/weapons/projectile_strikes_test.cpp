@@ -15,6 +15,7 @@
 #include "game/gear/HelmetController.hpp"
 #include "game/gear/Player_statistics.hpp"
 #include "game/weapons/AxeController.hpp"
+#include "game/weapons/Explosion.hpp"
 #include "game/weapons/ShurikenController.hpp"
 #include "support/temp_prefs.hpp"
 
@@ -75,6 +76,20 @@ class Strikes : public ::testing::Test {
     return hp;
   }
 
+  // A helmet on its own, as a trigger round `at`.
+  HelmetController& Helmet(Vec2 at, int hits) {
+    GameObject& hat = f.world.CreateObject("helmet");
+    hat.tag = "helmet";
+    hat.transform().SetPosition({at, 0});
+    hat.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::BodyType::kKinematic);
+    auto& shell = hat.AddComponent<engine::CircleCollider2D>();
+    shell.SetRadius(0.7f);
+    shell.SetTrigger(true);
+    auto& helmet = hat.AddComponent<HelmetController>();
+    helmet.helmet_hp = hits;
+    return helmet;
+  }
+
   template <class Controller>
   Controller& Throw(const engine::ObjectTemplate& tmpl, Vec2 at, Vec2 velocity) {
     GameObject* thrown = f.world.Instantiate(tmpl, {at, 0}, 0);
@@ -99,15 +114,7 @@ TEST_F(Strikes, AnAxeThatTouchesHeadAndBodyAtOnceStrikesTheEnemyOnce) {
 }
 
 TEST_F(Strikes, AnAxePassesTheThrowersOwnHelmetAndStrikesTheEnemyBehindIt) {
-  GameObject& hat = f.world.CreateObject("helmet");
-  hat.tag = "helmet";
-  hat.transform().SetPosition({-1.5f, 0.3f, 0});
-  hat.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::BodyType::kKinematic);
-  auto& shell = hat.AddComponent<engine::CircleCollider2D>();
-  shell.SetRadius(0.7f);
-  shell.SetTrigger(true);
-  auto& helmet = hat.AddComponent<HelmetController>();
-  helmet.helmet_hp = 3;
+  HelmetController& helmet = Helmet({-1.5f, 0.3f}, 3);
   helmet.is_on_player = true;
   E_hp& enemy = Enemy();
   enemy.transform().SetPosition({3, 0, 0});
@@ -161,6 +168,59 @@ TEST_F(Strikes, ALightShurikenBouncesOffAnEnemyArrowAtAFifthOfItsSpeed) {
   EXPECT_NEAR(star.rgb->velocity().x, -4, 0.01f);
   EXPECT_NEAR(arrow_body->velocity().x, 4, 0.01f);
 }
+
+// A struck body takes the axe's blow: 60 times the axe's velocity as a force for one step, so a
+// loose body part of mass 5 struck at 12 units a second moves off at 60 x 12 x 0.02 / 5 = 2.9.
+TEST_F(Strikes, AnAxePushesTheStruckPartWithSixtyTimesItsVelocity) {
+  constexpr float kMass = 5, kSpeed = 12;
+  GameObject& root = f.world.CreateObject("enemy");
+  auto& hp = root.AddComponent<E_hp>();
+  hp.hp = kEnemyHp;
+  GameObject& part = f.world.CreateObject("body", &root.transform());
+  part.tag = "Enemy";
+  part.layer = engine::Layers::NameToLayer("Enemy");
+  auto& body = part.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  body.SetMass(kMass);
+  auto& box = part.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({1.1f, 2.0f});
+  box.SetTrigger(true);  // only the axe's blow moves it, no solid knock
+  part.AddComponent<E_criticalPoint>().hp = &hp;
+  AxeController& axe = Throw<AxeController>(content::AxeTemplate(), {-1.7f, -0.2f}, {kSpeed, 0});
+  f.Run(20);
+  ASSERT_TRUE(axe.isStack);
+  EXPECT_FLOAT_EQ(hp.hp, kEnemyHp - axe.damage);
+  EXPECT_NEAR(body.velocity().x, 60 * kSpeed * engine::Time::kFixedDeltaTime / kMass, 0.3f);
+}
+
+struct StarOnHelmet {
+  const char* name;
+  int star_id;
+  bool star_left;  // an explosive star vanishes in its blast
+  int blasts;
+};
+void PrintTo(const StarOnHelmet& c, std::ostream* os) { *os << c.name; }
+
+class ShurikenOnHelmet : public Strikes, public ::testing::WithParamInterface<StarOnHelmet> {};
+
+// The star meets an enemy's helmet on the same impact path as the arrow: every strike costs the
+// helmet a hit, and an explosive star bursts on it as the explosive arrow does.
+TEST_P(ShurikenOnHelmet, EveryStrikeCostsTheHelmetAHit) {
+  const StarOnHelmet& c = GetParam();
+  Explosion::ResetCounts();
+  HelmetController& helmet = Helmet({0, 3}, 2);
+  ShurikenController& star = Throw<ShurikenController>(content::ShurikenTemplate(c.star_id), {-3, 3}, {12, 0});
+  engine::Ref<GameObject> thrown(&star.gameObject());
+  f.Run(30);
+  EXPECT_EQ(helmet.helmet_hp, 1);
+  EXPECT_EQ(static_cast<bool>(thrown), c.star_left);
+  EXPECT_EQ(Explosion::Count(Explosion::Kind::plain), c.blasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, ShurikenOnHelmet,
+                         ::testing::Values(StarOnHelmet{"AnOrdinaryStarBouncesOff", 0, true, 0},
+                                           StarOnHelmet{"AnExplosiveStarBurstsOnIt", 7, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -211,5 +211,31 @@ TEST(AxeSpin, AShortFlightSpinsAtHalfTheRateOfOneTheEstimateCannotEnd) {
   EXPECT_NEAR(near / open, 200.0f / 400.0f, 0.01f);
 }
 
+// The battle's star leaves spinning clockwise as a torque of -360 turns it: a reference star of
+// the same template given that torque spins alike after its first step.
+TEST(ThrownShuriken, SpinsAsATorqueOf360TurnsIt) {
+  ThrowField field(kShuriken);
+  field.ToggleWeapon();
+  field.Pull(Vec2::FromAngle(kAim) * 6);
+  const auto first_spin = [&](engine::Rigidbody2D& body) {
+    for (int frame = 0; frame < 10 && body.angularVelocity() == 0; ++frame) field.f.Run(1);
+    return body.angularVelocity();
+  };
+  std::vector<ShurikenController*> thrown;
+  for (int frame = 0; frame < 60 && thrown.empty(); ++frame) {
+    field.f.Run(1);
+    thrown = field.Thrown<ShurikenController>();
+  }
+  ASSERT_EQ(thrown.size(), 1u);
+  const float spin = first_spin(*thrown.front()->rgb);
+  engine::GameObject& reference =
+      *field.f.world.Instantiate(field.controller->player_aiming_shuriken->shuriken_bullet, engine::Vec3{0, 40, 0}, 0);
+  auto& reference_body = *reference.GetComponent<engine::Rigidbody2D>();
+  reference_body.AddTorque(-360.0f);
+  const float expected = first_spin(reference_body);
+  ASSERT_LT(expected, 0);
+  EXPECT_NEAR(spin / expected, 1.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace game
