@@ -294,10 +294,10 @@ TEST_F(Program, ABattleThatKillsAndDeclinesTheContinueLeavesItsCoinsBestScoreAnd
   EXPECT_EQ(second["level"]["score"], 0);
 }
 
-// Seed 1: the player looses one poison arrow at frame 1420, is shot dead about frame 1450 and the
-// game over comes a second later, about 1510; the poison kills the archer between frames 1560
-// and 1620, after the game over. Whether "No, thanks" opens the canvas before that kill or after
-// it, the kill's point and coin reach the save, the best score and the canvas.
+// Seed 1: the player looses one poison arrow at frame 715, is shot dead about frame 760 and the
+// game over comes about 815; the poison kills the archer about frame 862, after the game over.
+// Whether "No, thanks" opens the canvas before that kill or after it, the kill's point and coin
+// reach the save, the best score and the canvas.
 struct LateKill {
   const char* name;
   int no_thanks_frame;
@@ -343,11 +343,11 @@ TEST_P(LateEarnings, ReachTheSaveTheBestScoreAndTheCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poison, LateEarnings,
-                         ::testing::Values(LateKill{"KillBeforeTheCanvasOpens", 1700},
-                                           LateKill{"KillWhileTheCanvasIsOpen", 1530}),
+                         ::testing::Values(LateKill{"KillBeforeTheCanvasOpens", 1000},
+                                           LateKill{"KillWhileTheCanvasIsOpen", 830}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Seed 1, no input: the player dies about frame 1450 and the pop-up opens about 1510.
+// Seed 1, no input: the player dies about frame 750 and the pop-up opens about 815.
 TEST_F(Program, TheBackKeySaysNoThanksToThePopUpThenLeavesTheCanvasForTheMenu) {
   std::ofstream(dir_ / "back.json") << R"([{"frame": 1600, "key": "back"}, {"frame": 1700, "key": "back"}])";
   const auto r = RunProgram({"--headless", "--scene", "level1", "--frames", "1760", "--seed", "1", "--input",
@@ -450,7 +450,7 @@ TEST_F(Program, TheTutorialsShotsCountInNoStatisticOrStreak) {
   for (auto& entry : script) entry["frame"] = entry["frame"].get<int>() + 900;
   script.push_back({{"frame", 1500}, {"tap", "NoThanks"}, {"within", 3000}});
   std::ofstream(dir_ / "script.json") << script.dump();
-  const auto r = RunProgram({"--headless", "--scene", "Tutorial", "--frames", "3600", "--seed", "1", "--input",
+  const auto r = RunProgram({"--headless", "--scene", "Tutorial", "--frames", "3900", "--seed", "1", "--input",
                              (dir_ / "script.json").string(), "--data-dir", (dir_ / "data").string(), "--report",
                              (dir_ / "r.json").string()});
   ASSERT_EQ(r.status, 0) << r.output;

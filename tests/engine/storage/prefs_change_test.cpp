@@ -113,18 +113,22 @@ TEST_F(PrefsChangeTest, ARefusedChangeWritesNothingOfItsTransaction) {
   EXPECT_FALSE(store_->HasKey("bow_3"));
 }
 
-TEST_F(PrefsChangeTest, AChangeThatCannotCommitFailsAndWritesNothing) {
+// The save plays on in memory once its file cannot be written: the change lands there, is not
+// reported as saved, and the file keeps what it had.
+TEST_F(PrefsChangeTest, AChangeTheFileCannotTakeIsKeptOnlyInMemory) {
   store_->SetInt("money_count", 100);
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   const IntChange change{"money_count", 5};
-  EXPECT_EQ(store_->Change({&change, 1}, kBought, results_), Outcome::kFailed);
-  EXPECT_TRUE(results_.empty());
+  EXPECT_EQ(store_->Change({&change, 1}, kBought, results_), Outcome::kKeptInMemory);
+  EXPECT_EQ(results_, std::vector<int32_t>{105});
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
-  EXPECT_EQ(store_->GetInt("money_count"), 100);
-  EXPECT_FALSE(store_->HasKey("bow_3"));
+  EXPECT_EQ(store_->GetInt("money_count"), 105);
+  auto file = PrefsStore::Open(path_);
+  EXPECT_EQ(file->GetInt("money_count"), 100);
+  EXPECT_FALSE(file->HasKey("bow_3"));
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST_F(CoinsOnASave, CoinsTheSaveDidNotTakeAreNotCountedAsCredited) {
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_EQ(PlayerInventory::money_count, 52);
-  EXPECT_EQ(PlayerPrefs::GetInt("money_count"), 40);
+  EXPECT_EQ(PlayerPrefs::GetInt("money_count"), 52);  // the save plays on in memory
+  EXPECT_EQ(engine::PrefsStore::Open(File())->GetInt("money_count"), 40);
   EXPECT_EQ(panel.CreditedCoins(), 0);
   EXPECT_EQ(panel.EarnedCoins(), 12);
 }
