@@ -153,21 +153,21 @@ struct LockCase {
   const char* lock_text;  // empty: not locked
 };
 const LockCase kLocks[] = {
-    {"a best score below the target locks helmet 4", {{"best_score", 59}}, "HelmetsTab", "Helmet_4", "Best score: 59/60"},
+    {"a best score below the target locks helmet 4", {{"best_score", 59}}, "HelmetsTab", "Helmet_4", "Score 60 in a battle: 59/60"},
     {"the target reached opens helmet 4", {{"best_score", 60}}, "HelmetsTab", "Helmet_4", ""},
     {"owning helmet 3 lifts its lock below the target", {{"helmet_3", 1}}, "HelmetsTab", "Helmet_3", ""},
-    {"owning helmet 5 leaves the lock of helmet 12", {{"helmet_5", 1}}, "HelmetsTab", "Helmet_12", "Best score: 0/100"},
-    {"too few apples lock helmet 6", {{"total_apples_count", 4}}, "HelmetsTab", "Helmet_6", "Hit 4/5"},
-    {"too few headshots lock helmet 9", {{"total_headshots_count", 9}}, "HelmetsTab", "Helmet_9", "Make 9/10"},
+    {"owning helmet 5 leaves the lock of helmet 12", {{"helmet_5", 1}}, "HelmetsTab", "Helmet_12", "Score 100 in a battle: 0/100"},
+    {"too few apples lock helmet 6", {{"total_apples_count", 4}}, "HelmetsTab", "Helmet_6", "Hit 5 apples: 4/5"},
+    {"too few headshots lock helmet 9", {{"total_headshots_count", 9}}, "HelmetsTab", "Helmet_9", "Make 10 headshots: 9/10"},
     {"an owned helmet is never shown locked", {{"helmet_9", 1}}, "HelmetsTab", "Helmet_9", ""},
     {"helmet 30 stays locked by headshots once the score is reached",
-     {{"best_score", 250}, {"total_headshots_count", 99}}, "HelmetsTab", "Helmet_30", "Make 99/100"},
+     {{"best_score", 250}, {"total_headshots_count", 99}}, "HelmetsTab", "Helmet_30", "Make 100 headshots: 99/100"},
     {"helmet 30 stays locked by the score once the headshots are made",
-     {{"best_score", 249}, {"total_headshots_count", 100}}, "HelmetsTab", "Helmet_30", "Best score: 249/250"},
+     {{"best_score", 249}, {"total_headshots_count", 100}}, "HelmetsTab", "Helmet_30", "Score 250 in a battle: 249/250"},
     {"helmet 30 opens when both are reached", {{"best_score", 250}, {"total_headshots_count", 100}}, "HelmetsTab",
      "Helmet_30", ""},
-    {"a best score below the target locks bow 7", {{"best_score", 79}}, "BowsTab", "Bow_7", "Best score: 79/80"},
-    {"a best score below the target locks spear 6", {{"best_score", 49}}, "SpearsTab", "Spear_6", "Best score: 49/50"},
+    {"a best score below the target locks bow 7", {{"best_score", 79}}, "BowsTab", "Bow_7", "Score 80 in a battle: 79/80"},
+    {"a best score below the target locks spear 6", {{"best_score", 49}}, "SpearsTab", "Spear_6", "Score 50 in a battle: 49/50"},
 };
 
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
