@@ -1,6 +1,8 @@
 // The shop of the main menu as a player uses it: taps on its tabs and buttons, on a seeded save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "game/state/GlobalVariables.hpp"
 #include "shell_scene_fixture.hpp"
 #include "support/case_name.hpp"
+#include "support/screen_pixels.hpp"
 
 namespace content {
 namespace {
@@ -114,6 +117,8 @@ TEST_P(Buying, TakesThePriceAndStoresWhatWasBoughtOnlyWhenTheBalanceCoversIt) {
   EXPECT_EQ(ShellScene::Stored("money_count"), left);
   EXPECT_EQ(game::PlayerInventory::money_count, left);
   EXPECT_EQ(game.TextOf("ShopMoneyCount"), std::to_string(left));
+  // A purchase the balance cannot pay is answered, never ignored.
+  EXPECT_EQ(game.audio->PlayCount("refused_sound"), affordable ? 0 : 1);
   for (const auto& [key, value] : purchase.bought) {
     if (affordable) {
       EXPECT_EQ(ShellScene::Stored(key.c_str()), value) << key;
@@ -196,6 +201,56 @@ TEST_P(Locks, ShowWhyTheSlotIsLockedAndKeepItFromBeingBought) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, Locks, ::testing::ValuesIn(kLocks),
                          [](const auto& info) { return testsupport::NameFromWords(info.param.what); });
+
+// A locked slot shows what it opens: its picture stands out from the slot at least half as much
+// as when it is open; the lock's strip says what to do.
+TEST_F(Shop, ALockedSlotShowsItsItemUnderALightShade) {
+  const auto contrast = [this](const char* best_score) {
+    OpenShop({{"best_score", std::stoi(best_score)}}, "BowsTab");
+    const engine::SoftwareRaster frame = testsupport::DrawnFrame(*game.world);
+    const engine::Rect icon = game.world->Find("Bow_7_Icon")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect slot = game.world->Find("Bow_7")->GetComponent<engine::RectTransform>()->ScreenRect();
+    // The slot's own colour, beside the picture; the picture's left half, clear of the padlock.
+    const engine::Color plain = frame.PixelAt(static_cast<int>(slot.min.x + 14), static_cast<int>(slot.min.y + 14));
+    float sum = 0;
+    int pixels = 0;
+    for (int y = static_cast<int>(icon.min.y); y < static_cast<int>(icon.max.y); ++y) {
+      for (int x = static_cast<int>(icon.min.x); x < static_cast<int>((icon.min.x + icon.max.x) / 2); ++x) {
+        const engine::Color p = frame.PixelAt(x, y);
+        sum += std::abs(p.r - plain.r) + std::abs(p.g - plain.g) + std::abs(p.b - plain.b);
+        ++pixels;
+      }
+    }
+    return sum / static_cast<float>(pixels);
+  };
+  const float locked = contrast("79");
+  ASSERT_TRUE(game.Shown("Bow_7_Lock"));
+  const float open = contrast("80");
+  ASSERT_FALSE(game.Shown("Bow_7_Lock"));
+  EXPECT_GT(locked, 0.5f * open);
+}
+
+// Buy with too few coins: the balance flashes red and shakes, then settles where it was.
+TEST_F(Shop, ABuyTheBalanceCannotPayShakesAndFlashesTheBalance) {
+  OpenShop({{"money_count", 10}}, "BowsTab");
+  engine::GameObject& balance = *game.world->Find("ShopMoneyCount");
+  const engine::Vec2 home = balance.GetComponent<engine::RectTransform>()->anchoredPosition;
+  const engine::Color ink = balance.GetComponent<engine::Text>()->color;
+  game.Tap("Bow_2_Buy");
+  EXPECT_EQ(game.audio->PlayCount("refused_sound"), 1);
+  const engine::Color flash = balance.GetComponent<engine::Text>()->color;
+  EXPECT_GT(flash.r - flash.g, ink.r - ink.g + 0.2f) << "redder";
+  float widest = 0;
+  for (int i = 0; i < 20; ++i) {
+    game.Frames(1);
+    widest = std::max(widest, std::abs(balance.GetComponent<engine::RectTransform>()->anchoredPosition.x - home.x));
+  }
+  EXPECT_GT(widest, 4.0f) << "shaken";
+  game.Seconds(1);
+  EXPECT_NEAR(balance.GetComponent<engine::RectTransform>()->anchoredPosition.x, home.x, 1e-3f);
+  EXPECT_NEAR(balance.GetComponent<engine::Text>()->color.g, ink.g, 1e-3f);
+  EXPECT_EQ(game::PlayerInventory::money_count, 10);
+}
 
 // Equipping an owned item of each kind; a spear, shuriken or axe also becomes the second weapon.
 struct EquipCase {
