@@ -33,8 +33,8 @@ constexpr engine::Vec2 kMenuRowButton{300, 130};
 constexpr float kMenuRowStep = 330;
 constexpr float kMenuWidth = 1900;
 // Right of the middle, so the menu archer's bow stays clear of it from 4:3 to 21:9.
-constexpr engine::Vec2 kSisterAppPlace{120, -245};
-constexpr engine::Vec2 kSisterAppSize{580, 130};
+constexpr engine::Vec2 kSisterAppPlace{150, -245};
+constexpr engine::Vec2 kSisterAppSize{640, 130};
 // The round link buttons stand in columns along both edges, clear of the corners' badges and
 // the bottom row, at 4:3 too.
 constexpr engine::Vec2 kLinkSize{130, 130};

@@ -70,7 +70,7 @@ game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPane
 
   // A light shade, so the player sees what the lock opens; the padlock on the item's corner and
   // what to do on a dark strip below it.
-  engine::Image& cover = ui::AddBoard(world, board, name + "_Lock", ui::Fill(), kLockShade);
+  engine::Image& cover = ui::AddRect(world, board, name + "_Lock", Inset({-12, -12}), kLockShade);
   cover.raycastTarget = true;  // a locked slot takes no presses
   ui::AddIcon(world, cover.gameObject(), name + "_Padlock", At({58, 82}, {62, 62}), ui::PadlockSprite());
   GameObject& strip = ui::AddBoard(world, cover.gameObject(), name + "_LockStrip", At({0, -62}, {188, 92}), kLockStrip)

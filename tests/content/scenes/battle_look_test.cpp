@@ -39,9 +39,12 @@ TEST_F(LevelTest, TheScoreAndTheBestScoreHaveADarkRimOverTheWhiteCloud) {
 
 // The stock of a selected slot is drawn after (over) the slot's yellow frame.
 TEST_F(LevelTest, TheSelectedSlotsAmmoDigitIsDrawnOverItsFrame) {
+  engine::PlayerPrefs::SetInts({{"weapon_slots_1", 2}, {"weapon_count_2", 5}, {"weapon_slots_2", 3}, {"weapon_count_3", 5}});
   OpenBattle();
   for (const char* slot : {"WeaponSlot_1", "WeaponSlot_2"}) {
-    const engine::Transform& button = world.Find(slot)->transform();
+    const engine::GameObject* shown = world.Find(slot);
+    ASSERT_NE(shown, nullptr) << slot;
+    const engine::Transform& button = shown->transform();
     int frame = -1, digit = -1;
     for (int i = 0; i < button.childCount(); ++i) {
       const std::string& child = button.GetChild(i)->gameObject().name;

@@ -211,7 +211,7 @@ TEST_F(Shop, ALockedSlotShowsItsItemUnderALightShade) {
     const engine::Rect icon = game.world->Find("Bow_7_Icon")->GetComponent<engine::RectTransform>()->ScreenRect();
     const engine::Rect slot = game.world->Find("Bow_7")->GetComponent<engine::RectTransform>()->ScreenRect();
     // The slot's own colour, beside the picture; the picture's left half, clear of the padlock.
-    const engine::Color plain = frame.PixelAt(static_cast<int>(slot.min.x + 14), static_cast<int>(slot.min.y + 14));
+    const engine::Color plain = frame.PixelAt(static_cast<int>(slot.min.x + 20), static_cast<int>(slot.min.y + 20));
     float sum = 0;
     int pixels = 0;
     for (int y = static_cast<int>(icon.min.y); y < static_cast<int>(icon.max.y); ++y) {
@@ -227,7 +227,7 @@ TEST_F(Shop, ALockedSlotShowsItsItemUnderALightShade) {
   ASSERT_TRUE(game.Shown("Bow_7_Lock"));
   const float open = contrast("80");
   ASSERT_FALSE(game.Shown("Bow_7_Lock"));
-  EXPECT_GT(locked, 0.5f * open);
+  EXPECT_GT(locked, 0.5f * open) << "locked " << locked << ", open " << open;
 }
 
 // Buy with too few coins: the balance flashes red and shakes, then settles where it was.
