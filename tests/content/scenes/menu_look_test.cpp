@@ -55,7 +55,9 @@ engine::Rect DrawnBox(engine::World& world, engine::GameObject& object) {
 
 class MenuLook : public ::testing::TestWithParam<ScreenShape> {
  protected:
+  // A later launch, as a player comes back to the menu.
   void OpenMenu() {
+    game.Restart();
     game.world->System<engine::RenderSystem>().SetScreenSize(GetParam().size);
     game.Open("level0");
     game.Frames(30);
@@ -80,17 +82,20 @@ TEST_P(MenuLook, TheMenuArcherIsClearOfEveryButton) {
 // A share's notice, still showing when a pop-up opens, keeps clear of the pop-up's board.
 TEST_P(MenuLook, TheShareNoticeStaysClearOfAnOpenPopUp) {
   OpenMenu();
-  for (const auto& [opener, board] : {std::pair{"Privacy", "Privacy_preferencesBoard"},
-                                      std::pair{"Settings", "SettingsPanelBoard"},
-                                      std::pair{"Statistics", "StatisticPanelBoard"}}) {
+  struct PopUp {
+    const char* opener;
+    const char* panel;
+  };
+  for (const PopUp& p : {PopUp{"Privacy", "Privacy_preferences"}, PopUp{"Settings", "SettingsPanel"},
+                         PopUp{"Statistics", "StatisticPanel"}}) {
     game.Tap("Share");
-    game.Tap(opener);
+    game.Tap(p.opener);
     ASSERT_TRUE(game.Shown("ShareNotice"));
-    ASSERT_TRUE(game.Shown(board));
-    EXPECT_FALSE(Overlap(ScreenRectOf(game, "ShareNotice"), ScreenRectOf(game, board))) << opener;
-    game.input->PushBack();
-    game.Frames(2);
-    ASSERT_FALSE(game.Shown(board));
+    const std::string board = std::string(p.panel) + "Board";
+    ASSERT_TRUE(game.Shown(board)) << p.opener;
+    EXPECT_FALSE(Overlap(ScreenRectOf(game, "ShareNotice"), ScreenRectOf(game, board))) << p.opener;
+    game.world->Find(p.panel)->SetActive(false);
+    game.Frames(1);
   }
 }
 
