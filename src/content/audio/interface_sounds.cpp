@@ -53,6 +53,14 @@ void RegisterClicks(ClipLibrary& library) {
   Signal tap = Burst({0.08f, 0.01f, 400.0f, 2500.0f, 602});
   MixInto(tap, Thump({700.0f, 400.0f, 0.02f}, 0.015f, 0.07f), 0.7f);
   library.Add(Finish("button_click_sound", tap));
+  // Two low, dull buzzes falling a tone: "not enough coins", heard apart from every click.
+  Signal refused;
+  for (int i = 0; i < 2; ++i) {
+    Signal buzz = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(i == 0 ? 196.0f : 174.6f), 0.11f);
+    engine::ExpEnvelope{0.004f, 0.06f}.Apply(buzz);
+    MixInto(refused, buzz, 0.35f, 0.13f * i);
+  }
+  library.Add(Finish("refused_sound", refused));
 }
 
 void RegisterRewards(ClipLibrary& library) {

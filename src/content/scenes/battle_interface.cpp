@@ -2,6 +2,7 @@
 
 #include "content/art/palette.hpp"
 #include "content/scenes/share_overlay.hpp"
+#include "content/scenes/shell_ui.hpp"
 #include "content/scenes/weapon_slot_panel.hpp"
 #include "content/tuning/level_tuning.hpp"
 #include "content/ui/menu_icons.hpp"
@@ -50,12 +51,12 @@ Hud AddHud(engine::World& world, game::ScoreController& score, game::PauseGame& 
   GameObject& canvas = ui::AddCanvas(world, "HudCanvas", kHudOrder);
   Hud hud;
   GameObject& score_group = ui::AddElement(world, canvas, "ScoreText", At({0.5f, 1}, {0, -80}, {500, 130}));
-  score.score_text_in_game = &ui::AddLabel(world, score_group, "score_text_in_game", ui::Fill(), "0", 110);
+  score.score_text_in_game = &ui::OverScene(ui::AddLabel(world, score_group, "score_text_in_game", ui::Fill(), "0", 110));
   hud.score_group = &score_group;
   // The best score has a canvas of its own over the end-of-battle canvas, where a new record shows.
   GameObject& best = ui::AddCanvas(world, "BestScoreCanvas", kBestScoreOrder);
-  score.best_score_text = &ui::AddLabel(world, best, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}), "", 40,
-                                        engine::TextAnchor::kMiddleCenter, kGold);
+  score.best_score_text = &ui::OverScene(ui::AddLabel(world, best, "best_score_text", At({0.5f, 1}, {0, -165}, {500, 50}),
+                                                      "", 40, engine::TextAnchor::kMiddleCenter, kGold));
 
   hud.pause_group = &AddPauseButton(world, canvas, pause);
   pause.score_text = &score_group;
@@ -66,8 +67,9 @@ void AddCoinCounter(engine::World& world, GameObject& controls, const BattleServ
   engine::Image& board = ui::AddBoard(world, controls, "GameInventoryPanel", At({1, 1}, {-190, -80}, {320, 110}), kBoardDark);
   ui::AddIcon(world, board.gameObject(), "CoinIcon", At({0, 0.5f}, {60, 0}, {76, 76}), ui::CoinSprite());
   auto& panel = board.gameObject().AddComponent<game::GameInventoryPanel>();
-  panel.money_count_text = &ui::AddLabel(world, board.gameObject(), "money_count_text", At({0, 0.5f}, {195, 0}, {190, 90}),
-                                         "0", 64, engine::TextAnchor::kMiddleLeft, kGold);
+  panel.money_count_text = &ui::OverScene(ui::AddLabel(world, board.gameObject(), "money_count_text",
+                                                       At({0, 0.5f}, {195, 0}, {190, 90}), "0", 64,
+                                                       engine::TextAnchor::kMiddleLeft, kGold));
   panel.player_weapons = services.player_weapons;
   panel.mask_limit = tuning::kCoinMaskLimit;
 }
@@ -109,7 +111,7 @@ void AddPauseMenu(engine::World& world, game::PauseGame& pause, const PauseMenuE
   pause.music_off = ui::NoteSprite(false);
   engine::Button& background = ui::AddButton(world, panel, "ChangeBackground", At({0.5f, 1}, {220, -270}, {180, 150}), "",
                                              WithPause(&game::PauseGame::ChangeBackGround), {.face = kBlue});
-  pause.background_text = &ui::AddLabel(world, background.gameObject(), "background_text", ui::Fill(), "", 40);
+  pause.background_text = &AddBackgroundSwitchFace(world, background.gameObject(), "ChangeBackground", 150);
 
   ui::AddButton(world, panel, "Resume", Centre({0, -40}, {520, 120}), "Resume", WithPause(&game::PauseGame::Pause));
   ui::AddButton(world, panel, "PauseRestart", Centre({0, -180}, {520, 110}), "Restart", WithPause(exits.restart),

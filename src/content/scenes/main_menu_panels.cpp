@@ -114,8 +114,7 @@ GameObject& AddSettingsPanel(engine::World& world, GameObject& canvas, Ref<game:
 
   GameObject& background_face = AddSwitch(world, board, "ChangeBackground", {kColumn, kBottomRow}, "Background",
                                           act(&game::GameSettings::ChangeBackground)).face;
-  SwitchIcon(world, background_face, "ChangeBackground", true).sprite = ui::PictureSprite();
-  settings.background_text = &SwitchValue(world, background_face, "ChangeBackground");
+  settings.background_text = &AddBackgroundSwitchFace(world, background_face, "ChangeBackground", kTileSize.y);
 
   return Finish(world, popup, "Back", sound);
 }

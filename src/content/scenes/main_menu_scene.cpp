@@ -32,6 +32,9 @@ constexpr engine::Color kShopColor = engine::Color::Rgb(214, 150, 64);
 constexpr engine::Vec2 kMenuRowButton{300, 130};
 constexpr float kMenuRowStep = 330;
 constexpr float kMenuWidth = 1900;
+// Right of the middle, so the menu archer's bow stays clear of it from 4:3 to 21:9.
+constexpr engine::Vec2 kSisterAppPlace{150, -245};
+constexpr engine::Vec2 kSisterAppSize{640, 130};
 // The round link buttons stand in columns along both edges, clear of the corners' badges and
 // the bottom row, at 4:3 too.
 constexpr engine::Vec2 kLinkSize{130, 130};
@@ -114,7 +117,7 @@ void AddSisterApps(engine::World& world, GameObject& parent, Ref<game::ButtonSou
       {"app4_bt", "Try Duskstep", "+499", &game::SocialButtons::OpenApp4, &game::SocialButtons::app4_bt},
   };
   for (const App& app : apps) {
-    engine::Button& button = ui::AddButton(world, parent, app.name, At({0, -245}, {640, 130}), "",
+    engine::Button& button = ui::AddButton(world, parent, app.name, At(kSisterAppPlace, kSisterAppSize), "",
                                            Calls(sound, links, app.open), Look(kLinkColor));
     GameObject& face = button.gameObject();
     ui::AddLabel(world, face, std::string(app.name) + "Title", At({-80, 0}, {400, 90}), app.title, 48,

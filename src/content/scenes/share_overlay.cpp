@@ -13,6 +13,7 @@ using engine::GameObject;
 constexpr int kShareOrder = 40;
 constexpr engine::Color kRibbon = engine::Color::Rgb(44, 30, 20, 0.92f);
 constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+constexpr float kNoticeHeight = 64;
 }  // namespace
 
 game::My_NativeShare& AddShareOverlay(engine::World& world) {
@@ -38,12 +39,14 @@ game::My_NativeShare& AddShareOverlay(engine::World& world) {
   watermark.SetActive(false);
   share.watermark = &watermark;
 
-  engine::Image& notice = ui::AddBoard(world, canvas, "ShareNotice",
-                                       Anchored({0.5f, 1}, {0, -250}, {1100, 180}), kRibbon);
+  // A strip along the top edge, above the tallest pop-up's board, so it never hides a pop-up's
+  // title or buttons; one line fits a 4:3 screen.
+  engine::Image& notice = ui::AddRect(world, canvas, "ShareNotice",
+                                      Anchored({0.5f, 1}, {0, -kNoticeHeight / 2}, {4000, kNoticeHeight}), kRibbon);
   notice.raycastTarget = false;
-  engine::Text& text =
-      ui::AddLabel(world, notice.gameObject(), "ShareNoticeText", Inset({-60, -30}), "", 46);
+  engine::Text& text = ui::AddLabel(world, notice.gameObject(), "ShareNoticeText", ui::Fill(), "", 36);
   text.raycastTarget = false;
+  text.wrap = false;
   share.notice_text = &text;
   notice.gameObject().SetActive(false);
   share.notice = &notice.gameObject();

@@ -9,8 +9,6 @@
 namespace content {
 namespace {
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
-constexpr engine::Color kShadow = engine::Color::Rgb(40, 26, 16, 0.8f);
-constexpr engine::Vec2 kShadowOffset{5, -6};
 constexpr int kPopupTitleSize = 64;
 }  // namespace
 
@@ -58,10 +56,16 @@ Popup AddPopup(engine::World& world, engine::GameObject& canvas, const std::stri
 
 engine::Text& AddTitle(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const ui::Place& place, const std::string& text, int font_size) {
-  ui::Place shadow = place;
-  shadow.position = place.position + kShadowOffset;
-  ui::AddLabel(world, parent, name + "Shadow", shadow, text, font_size, engine::TextAnchor::kMiddleCenter, kShadow);
-  return ui::AddLabel(world, parent, name, place, text, font_size);
+  return ui::OverScene(ui::AddLabel(world, parent, name, place, text, font_size));
+}
+
+engine::Text& AddBackgroundSwitchFace(engine::World& world, engine::GameObject& face, const std::string& name,
+                                      float height) {
+  constexpr float kPicture = 0.55f, kPictureRise = 0.17f, kValueDrop = 0.28f, kValueSize = 0.23f;
+  ui::AddIcon(world, face, name + "Icon", At({0, kPictureRise * height}, {kPicture * height, kPicture * height}),
+              ui::PictureSprite());
+  return ui::AddLabel(world, face, name + "Value", At({0, -kValueDrop * height}, {0.9f * height, 0.3f * height}), "",
+                      static_cast<int>(kValueSize * height + 0.5f));
 }
 
 engine::Toggle& AddCheckBox(engine::World& world, engine::GameObject& parent, const std::string& name,

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the shell's screens share: pop-ups over a shaded screen, shadowed titles, and buttons
+// Pieces the shell's screens share: pop-ups over a shaded screen, outlined titles, and buttons
 // that click before they act.
 #include <functional>
 #include <string>
@@ -33,9 +33,14 @@ struct Popup {
 Popup AddPopup(engine::World& world, engine::GameObject& canvas, const std::string& name, engine::Vec2 size,
                const std::string& title);
 
-// A large caption with a dark shadow, readable over any background picture.
+// A large caption with the rim and shadow of text over the scene, readable over any picture.
 engine::Text& AddTitle(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const ui::Place& place, const std::string& text, int font_size);
+
+// The background switch's face, as the settings and the pause menu show it: the picture above its
+// value (the picture's number or "OFF"), sized to a face `height` units tall. Returns the value.
+engine::Text& AddBackgroundSwitchFace(engine::World& world, engine::GameObject& face, const std::string& name,
+                                      float height);
 
 // A check box named `name` with its label to the right, in a row of `place`.
 engine::Toggle& AddCheckBox(engine::World& world, engine::GameObject& parent, const std::string& name,

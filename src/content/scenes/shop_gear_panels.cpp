@@ -15,7 +15,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr engine::Color kSlotColor = engine::Color::Rgb(236, 222, 190);
-constexpr engine::Color kLockShade = engine::Color::Rgb(40, 28, 20, 0.82f);
+constexpr engine::Color kLockShade = engine::Color::Rgb(40, 28, 20, 0.45f);
+constexpr engine::Color kLockStrip = engine::Color::Rgb(40, 28, 20, 0.9f);
 constexpr engine::Color kEquippedInk = engine::Color::Rgb(40, 120, 50);
 constexpr engine::Color kPriceInk = engine::Color::Rgb(255, 230, 150);
 // Nine columns keep the 36 helmets on one screen in four rows, with room for a readable price.
@@ -67,10 +68,14 @@ game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPane
   mark.SetActive(false);
   slot.equipped_mark = &mark;
 
-  engine::Image& cover = ui::AddBoard(world, board, name + "_Lock", ui::Fill(), kLockShade);
+  // A light shade, so the player sees what the lock opens; the padlock on the item's corner and
+  // what to do on a dark strip below it.
+  engine::Image& cover = ui::AddRect(world, board, name + "_Lock", Inset({-12, -12}), kLockShade);
   cover.raycastTarget = true;  // a locked slot takes no presses
-  ui::AddIcon(world, cover.gameObject(), name + "_Padlock", At({0, 48}, {78, 78}), ui::PadlockSprite());
-  slot.lock_text = &ui::AddLabel(world, cover.gameObject(), name + "_LockText", At({0, -50}, {184, 96}), "", 30);
+  ui::AddIcon(world, cover.gameObject(), name + "_Padlock", At({58, 82}, {62, 62}), ui::PadlockSprite());
+  GameObject& strip = ui::AddBoard(world, cover.gameObject(), name + "_LockStrip", At({0, -62}, {188, 92}), kLockStrip)
+                          .gameObject();
+  slot.lock_text = &ui::AddLabel(world, strip, name + "_LockText", Inset({-10, -6}), "", 25);
   cover.gameObject().SetActive(false);
   slot.lock_cover = &cover.gameObject();
   return slot;

@@ -269,6 +269,7 @@ std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound
                                            40, engine::TextAnchor::kMiddleRight);
   balance.money_count_text->wrap = false;
   balance.menu_money_count_text = &links.menu_balance;
+  balance.refused_sound = world.System<engine::AudioSystem>().Clip("refused_sound");
 
   auto& helmets = AddGearTab<game::HelmetsPanel>(
       world, shop, "HelmetsPanel",

@@ -116,11 +116,13 @@ GameObject& AddWeaponSlotRow(engine::World& world, GameObject& parent, game::Pla
           &ui::AddRect(world, button, "second_weapon_select_img", At({0.5f, 0}, {0, 14}, {kSlot - 50, 8}), kGold).gameObject();
     }
     weapons.weapons_slot_img[slot] = &ui::AddIcon(world, *icon_parent, "weapons_slot_img", Inset(kIconInset), nullptr);
-    if (slot > 0) {
-      weapons.arrows_count_text[slot] = &ui::AddLabel(world, button, "arrows_count_text", At({1, 0}, {-38, 26}, {80, 48}),
-                                                      "0", kStockFontSize, engine::TextAnchor::kMiddleRight, kGold);
-    }
     selection.slot_select_imgs[slot] = &ui::AddIcon(world, button, "slot_select_img", ui::Fill(), ui::FrameSprite(kGold)).gameObject();
+    // After the frame, so the stock stays readable over the selected slot's frame.
+    if (slot > 0) {
+      weapons.arrows_count_text[slot] = &ui::OverScene(ui::AddLabel(world, button, "arrows_count_text",
+                                                                    At({1, 0}, {-38, 26}, {80, 48}), "0", kStockFontSize,
+                                                                    engine::TextAnchor::kMiddleRight, kGold));
+    }
   }
 
   GameObject& hand = ui::AddElement(world, row, "hand", At({0.5f, 0.5f}, Vec2{-(kSlot + kGap), 0} + kHandFromSlot, {kHandSize, kHandSize}));

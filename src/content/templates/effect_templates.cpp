@@ -5,6 +5,7 @@
 #include "content/art/palette.hpp"
 #include "content/templates/blast_templates.hpp"
 #include "content/templates/particle_recipes.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/world_text.hpp"
 
@@ -66,6 +67,7 @@ std::vector<engine::ObjectTemplate> HeadshotBannerTemplates() {
       text.text = kTexts[i];
       text.height = height;
       text.color = palette::kGold;
+      text.effect = ui::kTextOverScene;
       text.sortingLayerName = "Foreground";
       // Rises from wherever the banner is placed once it is built.
       auto start = std::make_shared<engine::Vec3>();

@@ -4,6 +4,7 @@
 
 #include "content/art/palette.hpp"
 #include "content/tuning/battle_tuning.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -42,6 +43,7 @@ engine::ObjectTemplate Popup(PopupLook look) {
     text.color = look.color;
     text.alignment = engine::TextAnchor::kMiddleCenter;
     text.raycastTarget = false;
+    ui::OverScene(text);
     auto& floating = root.AddComponent<game::FloatingText>();
     floating.damageText = &text;
     floating.life_time = tuning::kFloatingTextLifetime;

@@ -121,6 +121,11 @@ engine::Text& AddLabel(engine::World& world, GameObject& parent, const std::stri
   return label;
 }
 
+engine::Text& OverScene(engine::Text& text) {
+  text.effect = kTextOverScene;
+  return text;
+}
+
 engine::Button& AddButton(engine::World& world, GameObject& parent, const std::string& name, const Place& place,
                           const std::string& caption, std::function<void()> click, const ButtonLook& look) {
   engine::Image& face = AddBoard(world, parent, name, place, look.face);

@@ -56,6 +56,11 @@ engine::Text& AddLabel(engine::World& world, engine::GameObject& parent, const s
                        engine::TextAnchor alignment = engine::TextAnchor::kMiddleCenter,
                        engine::Color color = engine::Color::Rgb(250, 246, 236));
 
+// The house look of light text over the battlefield or a picture: a dark rim and a short shadow,
+// so it reads over a white cloud as over the ground.
+inline constexpr engine::TextEffect kTextOverScene{engine::Color::Rgb(36, 24, 16, 0.9f), 0.05f, {0.03f, 0.045f}};
+engine::Text& OverScene(engine::Text& text);
+
 struct ButtonLook {
   engine::Color face = engine::Color::Rgb(92, 150, 62);
   int font_size = 48;

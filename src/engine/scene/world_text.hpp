@@ -3,6 +3,7 @@
 // sized in world units so it scales with the camera.
 #include <string>
 
+#include "engine/render/text_effect.hpp"
 #include "engine/scene/renderer.hpp"
 
 namespace engine {
@@ -12,7 +13,7 @@ class WorldText : public Renderer {
   std::string text;
   float height = 1;  // world units of the font's pixel size
   Color color;
-  Color outline{0, 0, 0, 0.8f};  // drawn behind, offset, so the text reads over any sky
+  TextEffect effect{{0, 0, 0, 0.8f}, 0, {0.06f, 0.06f}};  // a shadow, so the text reads over any sky
 
   void Draw(RenderContext& context) override;
 };

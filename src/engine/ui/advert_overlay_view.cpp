@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 // Above every game canvas.
 constexpr int kOverlayOrder = 10000;
+constexpr Color kShadeColor{0.05f, 0.05f, 0.08f, 0.92f};
+// Light letters on the near-black shade and on the red close button.
+constexpr Color kInk = Color::Rgb(245, 240, 228);
 
 RectTransform& Place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
   auto& rect = o.AddComponent<RectTransform>();
@@ -32,6 +35,7 @@ Text& Label(World& world, GameObject& parent, const char* name, float size, Vec2
   auto& text = o.AddComponent<Text>();
   text.fontSize = size;
   text.alignment = TextAnchor::kMiddleCenter;
+  text.color = kInk;
   text.raycastTarget = false;
   return text;
 }
@@ -49,12 +53,12 @@ void AdvertOverlayView::Build() {
   shade_rect.anchorMin = {0, 0};
   shade_rect.anchorMax = {1, 1};
   shade_rect.sizeDelta = {0, 0};
-  shade.AddComponent<Image>().color = Color{0.05f, 0.05f, 0.08f, 0.92f};  // catches every press
+  shade.AddComponent<Image>().color = kShadeColor;  // catches every press
   title_ = &Label(world_, shade, "AdvertTitle", 72, {0, 120}, {1600, 140});
   countdown_ = &Label(world_, shade, "AdvertCountdown", 54, {0, -20}, {1200, 100});
   GameObject& close = world_.CreateObject(kCloseButton, &shade.transform());
   Place(close, {1, 1}, {-130, -110}, {180, 120});
-  close.AddComponent<Image>().color = Color::Rgb(200, 60, 50);
+  close.AddComponent<Image>().color = Color::Rgb(176, 48, 40);
   close_ = &close.AddComponent<Button>();
   close_->onClick.Add(this, [this] {
     if (adverts_) adverts_->Close();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/text_renderer.hpp"
+#include "engine/render/text_effect.hpp"
 #include "engine/scene/renderer.hpp"
 
 namespace engine {
@@ -46,7 +46,7 @@ void Text::DrawUi(const UiFrame& frame, UiDrawContext& context) {
   Mesh& mesh = context.render.list.mesh();
   const size_t first_vertex = mesh.vertices.size();
   const TextStyle style{pixel_size, DrawColor(context), LayoutFor(alignment, wrap)};
-  context.render.text.Draw(text, style, box, context.NextKey(), context.render.list);
+  DrawTextWithEffect(context.render.text, text, style, box, effect, context.NextKey(), context.render.list);
   for (size_t i = first_vertex; i < mesh.vertices.size(); ++i) {
     mesh.vertices[i].position = box_to_pixels.Apply(mesh.vertices[i].position);
   }

@@ -4,6 +4,7 @@
 // to the screen's height.
 #include <string>
 
+#include "engine/render/text_effect.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace engine {
@@ -28,6 +29,7 @@ class Text : public Graphic {
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::kUpperLeft;
   bool wrap = true;
+  TextEffect effect;  // rim and shadow behind the letters
 
   void DrawUi(const UiFrame& frame, UiDrawContext& context) override;
 };

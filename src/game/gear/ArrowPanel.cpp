@@ -48,7 +48,7 @@ void ArrowPanel::LoadArrowPanel() {
 
 void ArrowPanel::Buy(int id) {
   if (!IsSpecialKind(id) || id >= static_cast<int>(arrows_cost.size())) return;
-  if (I::money_count < arrows_cost[id]) return;
+  if (I::money_count < arrows_cost[id]) return ShopInventoryPanel::RefuseTooFewCoins();
   BuyArrow(id);
 }
 

@@ -18,11 +18,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::string HeldLockText(const std::vector<int>& locks, const std::vector<int32_t>& targets, int item, int32_t value,
-                         const char* label) {
+                         const LockGoal& goal) {
   const size_t count = std::min(locks.size(), targets.size());
   for (size_t i = 0; i < count; ++i) {
     if (locks[i] == item && value < targets[i]) {
-      return label + std::to_string(value) + "/" + std::to_string(targets[i]);
+      const std::string target = std::to_string(targets[i]);
+      return goal.verb + target + goal.thing + ": " + std::to_string(value) + "/" + target;
     }
   }
   return {};
@@ -36,7 +37,7 @@ void GearShopPanel::SetCostText() {
 
 void GearShopPanel::Buy(int n) {
   if (!ForSale(n) || Owned(n) || Locked(n)) return;
-  if (PlayerInventory::money_count < prices[n]) return;
+  if (PlayerInventory::money_count < prices[n]) return ShopInventoryPanel::RefuseTooFewCoins();
   BuyItem(n);
 }
 
@@ -48,7 +49,7 @@ bool GearShopPanel::Owned(int n) const {
 bool GearShopPanel::Locked(int n) const { return !Owned(n) && !HeldLock(n).empty(); }
 
 std::string GearShopPanel::HeldLock(int n) const {
-  return HeldLockText(lock_bestscore_slots, target_bestscore_values, n, Player_statistics::best_score, "Best score: ");
+  return HeldLockText(lock_bestscore_slots, target_bestscore_values, n, Player_statistics::best_score, kBestScoreGoal);
 }
 
 bool GearShopPanel::Bound(int n) const {

@@ -65,8 +65,15 @@ class GearShopPanel : public engine::Component {
   bool PayFor(int n, std::initializer_list<engine::PrefsStore::IntWrite> keys);
 };
 
-// "Best score: 340/500" for the first lock of `locks` on `item` that `value` has not reached.
+// What a lock asks of the player, around its target: "Hit " 5 " apples".
+struct LockGoal {
+  const char* verb;
+  const char* thing;
+};
+inline constexpr LockGoal kBestScoreGoal{"Score ", " in a battle"};
+// "Score 500 in a battle: 340/500" for the first lock of `locks` on `item` that `value` has not
+// reached: what to do, then how far the player has come.
 std::string HeldLockText(const std::vector<int>& locks, const std::vector<int32_t>& targets, int item,
-                         int32_t value, const char* label);
+                         int32_t value, const LockGoal& goal);
 
 }  // namespace game

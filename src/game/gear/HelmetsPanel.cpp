@@ -10,11 +10,12 @@ GearList HelmetsPanel::List() const {
 }
 
 std::string HelmetsPanel::HeldLock(int n) const {
-  std::string lock = HeldLockText(lock_apples_slots, target_apples_values, n, Player_statistics::total_apples_count, "Hit ");
+  std::string lock = HeldLockText(lock_apples_slots, target_apples_values, n, Player_statistics::total_apples_count,
+                                  {"Hit ", " apples"});
   if (lock.empty()) lock = WornGearPanel::HeldLock(n);
   if (lock.empty()) {
     lock = HeldLockText(lock_headshots_slots, target_headshots_values, n, Player_statistics::total_headshots_count,
-                        "Make ");
+                        {"Make ", " headshots"});
   }
   return lock;
 }

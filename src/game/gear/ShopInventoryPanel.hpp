@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/storage/prefs_store.hpp"
@@ -18,12 +19,17 @@ class ShopInventoryPanel : public engine::Component {
   engine::Ref<engine::Text> money_count_text;
   // The main menu's own balance, kept right for when the shop closes.
   engine::Ref<engine::Text> menu_money_count_text;
+  const engine::AudioClip* refused_sound = nullptr;
 
   void Awake() override;
   void Start() override;
 
   // A negative balance is repaired to 0, in memory and in the save.
   void LoadInventory();
+  // A purchase the balance cannot pay: the balance shakes and flashes and the refusal sounds, on
+  // the panel there is, so a buy button never does nothing at all.
+  static void RefuseTooFewCoins();
+
   // Takes `price` from the balance and stores the new balance together with `keys` in one
   // transaction, so the coins are never gone without what they bought. Refused, with nothing
   // changed, when the balance is short or the price is not a price.
@@ -31,6 +37,11 @@ class ShopInventoryPanel : public engine::Component {
 
  private:
   void ShowBalance();
+  void Refuse();
+
+  engine::Vec2 home_;  // the balance's place and colour while it is still
+  engine::Color ink_;
+  int refusal_ = 0;    // the running shake's tween
 };
 
 }  // namespace game

@@ -41,7 +41,8 @@ void SkillsPanel::CheckEquipSkill(int id) {
 
 void SkillsPanel::Buy(int id) {
   if (Owned(id) || id < 0 || id >= static_cast<int>(I::protective_skills.size())) return;
-  if (id >= static_cast<int>(skills_cost.size()) || I::money_count < skills_cost[id]) return;
+  if (id >= static_cast<int>(skills_cost.size())) return;
+  if (I::money_count < skills_cost[id]) return ShopInventoryPanel::RefuseTooFewCoins();
   BuySkill(id);
 }
 

@@ -91,8 +91,7 @@ void PauseGame::Leave(const char* scene, bool save_weapons) {
 
 void PauseGame::SetBackgroundText() {
   if (!background_text) return;
-  background_text->text = GlobalVariables::background_id == 0 ? "bg\noff"
-                                                                : "bg\n" + std::to_string(GlobalVariables::background_id);
+  background_text->text = Background::Label();
 }
 
 void PauseGame::SwitchSetting() {

@@ -129,7 +129,7 @@ void ScoreController::UptadeBestScore() {
   // Both halves in one transaction: a crash never leaves a best score made of two records.
   PlayerPrefs::SetInts({{"b_qar", b_qar}, {"b_qar_k", b_qar_k}});
   new_record_ = true;
-  SetText(best_score_text, "Best: " + std::to_string(BestScore()));
+  SetText(best_score_text, "best: " + std::to_string(BestScore()));
   HideShareButton();
   Invoke("ShowShareButton", kShareDelay);
 }

@@ -31,4 +31,8 @@ void Background::SetBackground() {
   }
 }
 
+std::string Background::Label() {
+  return GlobalVariables::background_id == 0 ? "OFF" : std::to_string(GlobalVariables::background_id);
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // The background picture behind the menu and every battle, chosen in the settings. One object
 // for the whole run: the first made survives scene loads, later copies remove themselves.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -27,6 +28,8 @@ class Background : public engine::Component {
   void ChangeBackground();
   // Shows GlobalVariables::background_id; an id with no picture leaves the current one.
   void SetBackground();
+  // What the background switches show: the picture's number, or "OFF" for the plain sky.
+  static std::string Label();
 };
 
 }  // namespace game

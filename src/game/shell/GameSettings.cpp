@@ -17,8 +17,6 @@ using G = GlobalVariables;
 void WriteDefault(const char* key, int value) {
   if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);
 }
-
-std::string BackgroundLabel() { return G::background_id == 0 ? "OFF" : std::to_string(G::background_id); }
 }  // namespace
 
 void GameSettings::LoadSettings(int first_run_aiming_tip, int background_pictures) {
@@ -93,7 +91,7 @@ void GameSettings::AimingTip() {
 
 void GameSettings::ChangeBackground() {
   if (Background* background = Background::instance.get()) background->ChangeBackground();
-  if (background_text) background_text->text = BackgroundLabel();
+  if (background_text) background_text->text = Background::Label();
 }
 
 void GameSettings::ShowSwitch(const engine::Ref<engine::Image>& image, bool on, const Sprite& on_sprite,
@@ -113,7 +111,7 @@ void GameSettings::SwitchSetting() {
     if (tip_shown) aiming_tip_img->sprite = aiming_tip == 2 ? aiming_tip_spr_2 : aiming_tip_spr_1;
   }
   if (aiming_tip_text) aiming_tip_text->text = tip_shown ? "ON" : "OFF";
-  if (background_text) background_text->text = BackgroundLabel();
+  if (background_text) background_text->text = Background::Label();
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ engine::Routine My_NativeShare::SaveScreenshot() {
   }
   Show(watermark, false);
   std::string text = "Copied to the clipboard";
-  if (!saved.empty()) text += "\nPicture saved: " + saved;
+  if (!saved.empty()) text += ". Picture saved: " + saved;
   StartRoutine("ShowNotice", ShowNotice(std::move(text)));
 }
 

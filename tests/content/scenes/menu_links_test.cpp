@@ -239,7 +239,7 @@ TEST_F(MenuLinks, ShareCopiesTheRecordAndSavesThePictureWithTheWatermarkThenSays
   EXPECT_LT(static_cast<int>(ribbon.g), 60);
   EXPECT_FALSE(game.Shown("Watermark")) << "gone once the picture is taken";
   EXPECT_EQ(game.TextOf("ShareNoticeText"),
-            "Copied to the clipboard\nPicture saved: Fletchmoor2-share.png");
+            "Copied to the clipboard. Picture saved: Fletchmoor2-share.png");
   game.Seconds(tuning::kShareNoticeSeconds + 0.1f);
   EXPECT_FALSE(game.Shown("ShareNotice"));
 }

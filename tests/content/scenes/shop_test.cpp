@@ -1,6 +1,8 @@
 // The shop of the main menu as a player uses it: taps on its tabs and buttons, on a seeded save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "game/state/GlobalVariables.hpp"
 #include "shell_scene_fixture.hpp"
 #include "support/case_name.hpp"
+#include "support/screen_pixels.hpp"
 
 namespace content {
 namespace {
@@ -114,6 +117,8 @@ TEST_P(Buying, TakesThePriceAndStoresWhatWasBoughtOnlyWhenTheBalanceCoversIt) {
   EXPECT_EQ(ShellScene::Stored("money_count"), left);
   EXPECT_EQ(game::PlayerInventory::money_count, left);
   EXPECT_EQ(game.TextOf("ShopMoneyCount"), std::to_string(left));
+  // A purchase the balance cannot pay is answered, never ignored.
+  EXPECT_EQ(game.audio->PlayCount("refused_sound"), affordable ? 0 : 1);
   for (const auto& [key, value] : purchase.bought) {
     if (affordable) {
       EXPECT_EQ(ShellScene::Stored(key.c_str()), value) << key;
@@ -153,21 +158,21 @@ struct LockCase {
   const char* lock_text;  // empty: not locked
 };
 const LockCase kLocks[] = {
-    {"a best score below the target locks helmet 4", {{"best_score", 59}}, "HelmetsTab", "Helmet_4", "Best score: 59/60"},
+    {"a best score below the target locks helmet 4", {{"best_score", 59}}, "HelmetsTab", "Helmet_4", "Score 60 in a battle: 59/60"},
     {"the target reached opens helmet 4", {{"best_score", 60}}, "HelmetsTab", "Helmet_4", ""},
     {"owning helmet 3 lifts its lock below the target", {{"helmet_3", 1}}, "HelmetsTab", "Helmet_3", ""},
-    {"owning helmet 5 leaves the lock of helmet 12", {{"helmet_5", 1}}, "HelmetsTab", "Helmet_12", "Best score: 0/100"},
-    {"too few apples lock helmet 6", {{"total_apples_count", 4}}, "HelmetsTab", "Helmet_6", "Hit 4/5"},
-    {"too few headshots lock helmet 9", {{"total_headshots_count", 9}}, "HelmetsTab", "Helmet_9", "Make 9/10"},
+    {"owning helmet 5 leaves the lock of helmet 12", {{"helmet_5", 1}}, "HelmetsTab", "Helmet_12", "Score 100 in a battle: 0/100"},
+    {"too few apples lock helmet 6", {{"total_apples_count", 4}}, "HelmetsTab", "Helmet_6", "Hit 5 apples: 4/5"},
+    {"too few headshots lock helmet 9", {{"total_headshots_count", 9}}, "HelmetsTab", "Helmet_9", "Make 10 headshots: 9/10"},
     {"an owned helmet is never shown locked", {{"helmet_9", 1}}, "HelmetsTab", "Helmet_9", ""},
     {"helmet 30 stays locked by headshots once the score is reached",
-     {{"best_score", 250}, {"total_headshots_count", 99}}, "HelmetsTab", "Helmet_30", "Make 99/100"},
+     {{"best_score", 250}, {"total_headshots_count", 99}}, "HelmetsTab", "Helmet_30", "Make 100 headshots: 99/100"},
     {"helmet 30 stays locked by the score once the headshots are made",
-     {{"best_score", 249}, {"total_headshots_count", 100}}, "HelmetsTab", "Helmet_30", "Best score: 249/250"},
+     {{"best_score", 249}, {"total_headshots_count", 100}}, "HelmetsTab", "Helmet_30", "Score 250 in a battle: 249/250"},
     {"helmet 30 opens when both are reached", {{"best_score", 250}, {"total_headshots_count", 100}}, "HelmetsTab",
      "Helmet_30", ""},
-    {"a best score below the target locks bow 7", {{"best_score", 79}}, "BowsTab", "Bow_7", "Best score: 79/80"},
-    {"a best score below the target locks spear 6", {{"best_score", 49}}, "SpearsTab", "Spear_6", "Best score: 49/50"},
+    {"a best score below the target locks bow 7", {{"best_score", 79}}, "BowsTab", "Bow_7", "Score 80 in a battle: 79/80"},
+    {"a best score below the target locks spear 6", {{"best_score", 49}}, "SpearsTab", "Spear_6", "Score 50 in a battle: 49/50"},
 };
 
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
@@ -196,6 +201,56 @@ TEST_P(Locks, ShowWhyTheSlotIsLockedAndKeepItFromBeingBought) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, Locks, ::testing::ValuesIn(kLocks),
                          [](const auto& info) { return testsupport::NameFromWords(info.param.what); });
+
+// A locked slot shows what it opens: its picture stands out from the slot at least half as much
+// as when it is open; the lock's strip says what to do.
+TEST_F(Shop, ALockedSlotShowsItsItemUnderALightShade) {
+  const auto contrast = [this](const char* best_score) {
+    OpenShop({{"best_score", std::stoi(best_score)}}, "BowsTab");
+    const engine::SoftwareRaster frame = testsupport::DrawnFrame(*game.world);
+    const engine::Rect icon = game.world->Find("Bow_7_Icon")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect slot = game.world->Find("Bow_7")->GetComponent<engine::RectTransform>()->ScreenRect();
+    // The slot's own colour, beside the picture; the picture's left half, clear of the padlock.
+    const engine::Color plain = frame.PixelAt(static_cast<int>(slot.min.x + 20), static_cast<int>(slot.min.y + 20));
+    float sum = 0;
+    int pixels = 0;
+    for (int y = static_cast<int>(icon.min.y); y < static_cast<int>(icon.max.y); ++y) {
+      for (int x = static_cast<int>(icon.min.x); x < static_cast<int>((icon.min.x + icon.max.x) / 2); ++x) {
+        const engine::Color p = frame.PixelAt(x, y);
+        sum += std::abs(p.r - plain.r) + std::abs(p.g - plain.g) + std::abs(p.b - plain.b);
+        ++pixels;
+      }
+    }
+    return sum / static_cast<float>(pixels);
+  };
+  const float locked = contrast("79");
+  ASSERT_TRUE(game.Shown("Bow_7_Lock"));
+  const float open = contrast("80");
+  ASSERT_FALSE(game.Shown("Bow_7_Lock"));
+  EXPECT_GT(locked, 0.5f * open) << "locked " << locked << ", open " << open;
+}
+
+// Buy with too few coins: the balance flashes red and shakes, then settles where it was.
+TEST_F(Shop, ABuyTheBalanceCannotPayShakesAndFlashesTheBalance) {
+  OpenShop({{"money_count", 10}}, "BowsTab");
+  engine::GameObject& balance = *game.world->Find("ShopMoneyCount");
+  const engine::Vec2 home = balance.GetComponent<engine::RectTransform>()->anchoredPosition;
+  const engine::Color ink = balance.GetComponent<engine::Text>()->color;
+  game.Tap("Bow_2_Buy");
+  EXPECT_EQ(game.audio->PlayCount("refused_sound"), 1);
+  const engine::Color flash = balance.GetComponent<engine::Text>()->color;
+  EXPECT_GT(flash.r - flash.g, ink.r - ink.g + 0.2f) << "redder";
+  float widest = 0;
+  for (int i = 0; i < 20; ++i) {
+    game.Frames(1);
+    widest = std::max(widest, std::abs(balance.GetComponent<engine::RectTransform>()->anchoredPosition.x - home.x));
+  }
+  EXPECT_GT(widest, 4.0f) << "shaken";
+  game.Seconds(1);
+  EXPECT_NEAR(balance.GetComponent<engine::RectTransform>()->anchoredPosition.x, home.x, 1e-3f);
+  EXPECT_NEAR(balance.GetComponent<engine::Text>()->color.g, ink.g, 1e-3f);
+  EXPECT_EQ(game::PlayerInventory::money_count, 10);
+}
 
 // Equipping an owned item of each kind; a spear, shuriken or axe also becomes the second weapon.
 struct EquipCase {

@@ -7,7 +7,10 @@
 #include "engine/scene/render_system.hpp"
 #include "engine/services/desktop_adverts.hpp"
 #include "engine/ui/advert_overlay_view.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
+#include "support/screen_pixels.hpp"
 
 namespace engine {
 namespace {
@@ -150,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(Scales, FrozenUnderAnAdvert,
                          ::testing::Values(ScaleCase{"playing", 1.0f}, ScaleCase{"slow_motion", 0.2f},
                                            ScaleCase{"paused", 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every text of the overlay reads against what is behind it, even with a white screen under the
+// shade: a contrast of at least 4.5, as body text needs.
+TEST_F(AdvertOverlay, ItsTextsReadAgainstTheShadeAndTheCloseButton) {
+  adverts.ShowRewardedVideo([](bool, std::string) {});
+  Seconds(1);
+  const auto colour = [&](const char* name) {
+    GameObject* object = world.Find(name);
+    if (!object) return Color{1, 0, 1, 1};
+    if (const auto* text = object->GetComponent<Text>()) return text->color;
+    return object->GetComponent<Image>()->color;
+  };
+  const Color shade = colour("AdvertShade");
+  const Color over_white = Color::Lerp({1, 1, 1, 1}, {shade.r, shade.g, shade.b, 1}, shade.a);
+  struct Case {
+    const char* text;
+    Color behind;
+  };
+  for (const Case& c : {Case{"AdvertTitle", over_white}, Case{"AdvertCountdown", over_white},
+                        Case{"AdvertCloseLabel", colour(AdvertOverlayView::kCloseButton)}}) {
+    EXPECT_GE(testsupport::ContrastRatio(colour(c.text), c.behind), 4.5f) << c.text;
+  }
+}
 
 }  // namespace
 }  // namespace engine

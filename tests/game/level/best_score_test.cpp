@@ -76,7 +76,7 @@ TEST_F(BestScore, OnlyAStrictlyGreaterScoreIsANewRecord) {
   EXPECT_TRUE(score.isNewRecord());
   EXPECT_EQ(PlayerPrefs::GetInt("b_qar") + PlayerPrefs::GetInt("b_qar_k"), 4);
   EXPECT_NE(PlayerPrefs::GetInt("b_qar"), 4) << "the halves keep their mask";
-  EXPECT_EQ(score.best_score_text->text, "Best: 4");
+  EXPECT_EQ(score.best_score_text->text, "best: 4") << "spelt as at the start of the battle";
 }
 
 }  // namespace
