@@ -339,7 +339,7 @@ TEST_P(LateEarnings, ReachTheSaveTheBestScoreAndTheCanvas) {
   for (const auto& t : report["ui"]["texts"]) texts[t["name"]] = t["text"];
   EXPECT_EQ(texts["score_text_in_game_over_panel"], "Score: 1");
   EXPECT_EQ(texts["money_count_text"], std::to_string(earned));
-  EXPECT_EQ(texts["best_score_text"], "Best: 1");
+  EXPECT_EQ(texts["best_score_text"], "best: 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Poison, LateEarnings,
