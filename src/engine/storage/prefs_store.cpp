@@ -267,11 +267,11 @@ void PrefsStore::SetInts(std::span<const IntWrite> writes) {
   for (bool retried = false;; retried = true) {
     if (db_ == nullptr) return;
     int rc = ExecuteSql(db_, "BEGIN IMMEDIATE");
-    for (const auto& [key, value] : writes) {
+    for (const IntWrite& write : writes) {
       if (rc != SQLITE_OK) break;
       rc = Step(kSetInt, [&](sqlite3_stmt* statement) {
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, value);
+        BindText(statement, 1, write.first);
+        sqlite3_bind_int(statement, 2, write.second);
       });
     }
     if (rc == SQLITE_OK) rc = ExecuteSql(db_, "COMMIT");
