@@ -46,7 +46,7 @@ async function waitFor(page, what, test, ms = 20000) {
     if (last && test(last)) return last;
     await sleep(100);
   }
-  throw new Error(`timed out waiting for ${what} (scene ${last && last.scene})`);
+  throw new Error(`timed out waiting for ${what} (scene ${last && last.scene}, buttons ${last && JSON.stringify(last.ui.buttons.map((b) => b.name))}, panels ${last && JSON.stringify(last.ui.panels)})`);
 }
 
 const button = (r, name) => (r.ui.buttons || []).find((b) => b.name === name);
@@ -92,6 +92,22 @@ try {
   await waitFor(page, "the menu", (r) => r.scene === "level0" && button(r, "Play"));
   await sleep(500);
   await page.screenshot({ path: shots + "menu.png" });
+  // The free coins of the advert stand-in: watched to its end and closed, they are saved.
+  // The stand-in's video runs five seconds before it pays; closed sooner, it pays nothing.
+  for (let end = Date.now() + 30000; Date.now() < end;) {
+    const now = await report(page);
+    if (prefsValue(now, "money_count") > 0) break;
+    if (button(now, "AdvertClose")) {
+      await sleep(6000);
+      await tap(page, touch, "AdvertClose");
+    } else if (button(now, "FreeCoins")) {
+      await tap(page, touch, "FreeCoins");
+    }
+    await sleep(500);
+  }
+  await waitFor(page, "the free coins", (x) => prefsValue(x, "money_count") > 0, 3000);
+  await tap(page, touch, "GotCoinsOk");
+  await waitFor(page, "the menu without the coins notice", (x) => !x.ui.panels.includes("GotCoinsPanel"), 5000);
   await tap(page, touch, "Play");
   let r = await waitFor(page, "a battle or the tutorial", (x) => x.scene === "level1" || x.scene === "Tutorial");
   if (r.scene === "Tutorial") {
@@ -122,7 +138,7 @@ try {
   await page.evaluate(() => window.Fletchmoor.ready);
   r = await waitFor(page, "the menu after the reload", (x) => x.scene === "level0");
   check("a reload keeps the tutorial flag", tutorial === 1 && prefsValue(r, "tutorial_is_completed") === 1, `${tutorial} -> ${prefsValue(r, "tutorial_is_completed")}`);
-  check("a reload keeps the coins", coins !== undefined && prefsValue(r, "money_count") === coins, `${coins} -> ${prefsValue(r, "money_count")}`);
+  check("a reload keeps the coins", coins > 0 && prefsValue(r, "money_count") === coins, `${coins} -> ${prefsValue(r, "money_count")}`);
 
   // A second tab on the same save is refused with a message.
   const second = await browser.newPage();
