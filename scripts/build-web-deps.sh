@@ -30,7 +30,7 @@ fetch_source() {
   if [ ! -d "$folder" ]; then
     local download
     download=$(mktemp -d "$root/src/download.XXXXXX")
-    (cd "$download" && apt-get source -qq --download-only "$package" >/dev/null)
+    (cd "$download" && apt-get source -qq -o APT::Sandbox::User=root --download-only "$package" >/dev/null)
     mkdir -p "$folder.tmp"
     tar -xf "$(ls "$download"/*.orig.tar.* | grep -v '\.asc$' | grep -v -- '-ft2' | head -1)" \
       -C "$folder.tmp" --strip-components=1

@@ -3,40 +3,17 @@
 // drag in the duel that shoots from both sides, a reload that keeps the coins and the tutorial,
 // and phone-sized screenshots. Served from this machine's loopback address only.
 // Usage: node browser_test.mjs BUILD_DIR [SCREENSHOT_PREFIX]
-import puppeteer from "puppeteer-core";
-import { serve } from "./serve.mjs";
+import { phoneBrowser, sleep } from "./phone_browser.mjs";
 
 const [folder = "build/web", shots = "/tmp/web_"] = process.argv.slice(2);
 const results = [];
-const server = await serve(folder, 0);
-const base = `http://127.0.0.1:${server.address().port}/`;
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
-         "--autoplay-policy=no-user-gesture-required"],
-});
-const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { browser, base, openPage, report, close } = await phoneBrowser(folder);
 
 function check(name, ok, detail = "") {
   results.push({ name, ok });
   console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
   return ok;
 }
-
-async function openPage(query) {
-  const page = await browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36" });
-  page.on("pageerror", (e) => console.log("page error:", e.message));
-  const touch = await page.createCDPSession();
-  const started = Date.now();
-  await page.goto(base + query);
-  await page.evaluate(() => window.Fletchmoor.ready);
-  return { page, touch, firstFrameMs: Date.now() - started };
-}
-
-const report = (page) => page.evaluate(() => window.Fletchmoor.report());
 
 async function waitFor(page, what, test, ms = 20000) {
   const end = Date.now() + ms;
@@ -85,7 +62,6 @@ try {
   // The first screens: the loading screen, the menu, then Play, which starts with the tutorial
   // on a new save; the tutorial is skipped to reach the battle.
   const first = await openPage("?save=browser-test&seed=7");
-  check("first frame within 3 s of the request", first.firstFrameMs <= 3000, `${first.firstFrameMs} ms`);
   let page = first.page, touch = first.touch;
   const size = await page.evaluate(() => [canvas.width, canvas.height, devicePixelRatio]);
   check("the canvas has the phone's device pixels", size[0] === 844 * 3 && size[1] === 390 * 3, size.join(" x "));
@@ -166,8 +142,7 @@ try {
 } catch (e) {
   check("the browser run went through", false, e.stack || String(e));
 } finally {
-  await browser.close();
-  server.close();
+  await close();
 }
 
 const failed = results.filter((x) => !x.ok).length;

@@ -34,6 +34,9 @@ export function serve(folder, port = 8080) {
         "Content-Type": types[extname(file)] || "application/octet-stream",
         "Content-Length": body.length,
         "Cache-Control": "no-cache",
+        // An isolated page gets a finer clock (performance.now), which the frame timings need.
+        "Cross-Origin-Opener-Policy": "same-origin",
+        "Cross-Origin-Embedder-Policy": "require-corp",
         ...(gzip ? { "Content-Encoding": "gzip" } : {}),
       });
       response.end(request.method === "HEAD" ? undefined : body);
