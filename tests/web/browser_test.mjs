@@ -1,7 +1,7 @@
 // Plays the web version in Debian's Chromium as a phone (844 x 390 CSS pixels, pixel ratio 3,
 // touch): through the first screens to a battle, a touch drag that looses an arrow, a two-finger
 // drag in the duel that shoots from both sides, a reload that keeps the coins and the tutorial,
-// and phone-sized screenshots. Served from this machine's loopback address only.
+// a second tab refused, an offline start, and phone-sized screenshots. Served from this machine's loopback address only.
 // Usage: node browser_test.mjs BUILD_DIR [SCREENSHOT_PREFIX]
 import { phoneBrowser, sleep } from "./phone_browser.mjs";
 
@@ -138,6 +138,14 @@ try {
   check("a two-finger drag in the duel shoots from both sides", bothSides(r), JSON.stringify(flying(r)));
   await sleep(300);
   await page.screenshot({ path: shots + "duel.png" });
+
+  // After a visit the service worker has the game: it starts again without the network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await sleep(1000);
+  await page.setOfflineMode(true);
+  await page.reload();
+  const offline = await Promise.race([page.evaluate(() => window.Fletchmoor.ready.then(() => true, () => false)), sleep(20000).then(() => false)]);
+  check("the game starts offline after the first visit", offline);
   await page.close();
 } catch (e) {
   check("the browser run went through", false, e.stack || String(e));
