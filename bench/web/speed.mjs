@@ -2,7 +2,7 @@
 //  - the first frame, from the request of the page (fresh cache) to window.Fletchmoor.ready;
 //  - what the phone downloads, as served (compressed);
 //  - the battle's simulation time per frame (the report's render.simulation_ms), against the
-//    native program on the same scene and seed.
+//    native program in a window on the same scene and seed, also per fixed step.
 // Usage: node bench/web/speed.mjs BUILD_DIR NATIVE_PROGRAM [FRAMES]
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync } from "node:fs";
@@ -30,14 +30,19 @@ try {
     const r = await report(page);
     if (r.frames >= frames) {
       const web = r.render.simulation_ms;
+      // The native program in a window too (SDL's offscreen driver), as the frame time decides
+      // how many fixed steps a frame holds; per step the two compare fairly.
       const data = mkdtempSync(join(tmpdir(), "fm-speed-"));
-      execFileSync(native, ["--headless", "--scene", "level1", "--seed", "7", "--frames", String(r.frames),
-                            "--window", "2532x1170", "--data-dir", data, "--report", join(data, "r.json")],
+      execFileSync(native, ["--scene", "level1", "--seed", "7", "--frames", String(r.frames), "--window", "1266x585",
+                            "--data-dir", data, "--report", join(data, "r.json")],
                    { env: { ...process.env, SDL_AUDIODRIVER: "dummy", SDL_VIDEODRIVER: "dummy" } });
-      const desk = JSON.parse(readFileSync(join(data, "r.json"), "utf8")).render.simulation_ms;
-      console.log(`battle simulation per frame over ${r.frames} frames: web p50 ${web.p50.toFixed(3)} ms, p99 ${web.p99.toFixed(3)} ms; ` +
-                  `native p50 ${desk.p50.toFixed(3)} ms, p99 ${desk.p99.toFixed(3)} ms; ratio p50 ${(web.p50 / desk.p50).toFixed(2)}`);
-      console.log(`web frames ran at ${(r.frames / r.real_time).toFixed(1)} per second (fixed steps per frame follow the frame time)`);
+      const d = JSON.parse(readFileSync(join(data, "r.json"), "utf8"));
+      const steps = (x) => x.game_time / 0.02 / x.frames;
+      const line = (name, x) => `${name}: p50 ${x.render.simulation_ms.p50.toFixed(3)} ms, p99 ${x.render.simulation_ms.p99.toFixed(3)} ms ` +
+        `a frame, ${(x.frames / x.real_time).toFixed(1)} frames/s, ${steps(x).toFixed(2)} fixed steps a frame, ` +
+        `${(x.render.simulation_ms.p50 / steps(x)).toFixed(4)} ms a step`;
+      console.log(`battle simulation over ${r.frames} frames\n  ${line("web", r)}\n  ${line("native", d)}`);
+      console.log(`  web / native per step (p50): ${((r.render.simulation_ms.p50 / steps(r)) / (d.render.simulation_ms.p50 / steps(d))).toFixed(2)}`);
       break;
     }
     await sleep(500);
