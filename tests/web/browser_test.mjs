@@ -1,7 +1,7 @@
 // Plays the web version in Debian's Chromium as a phone (844 x 390 CSS pixels, pixel ratio 3,
 // touch): through the first screens to a battle, a touch drag that looses an arrow, a two-finger
 // drag in the duel that shoots from both sides, a reload that keeps the coins and the tutorial,
-// a second tab refused, an offline start, and phone-sized screenshots. Served from this machine's loopback address only.
+// a second tab refused, a hidden page pausing, an offline start, and phone-sized screenshots. Served from this machine's loopback address only.
 // Usage: node browser_test.mjs BUILD_DIR [SCREENSHOT_PREFIX]
 import { phoneBrowser, sleep } from "./phone_browser.mjs";
 
@@ -138,6 +138,14 @@ try {
   check("a two-finger drag in the duel shoots from both sides", bothSides(r), JSON.stringify(flying(r)));
   await sleep(300);
   await page.screenshot({ path: shots + "duel.png" });
+
+  // A hidden page (another tab, the home screen) is the game losing focus: the duel pauses.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  r = await waitFor(page, "the paused duel", (x) => x.time_scale === 0, 5000).catch(() => report(page));
+  check("a hidden page pauses the duel", r.time_scale === 0, `time scale ${r.time_scale}`);
 
   // After a visit the service worker has the game: it starts again without the network.
   await page.evaluate(() => navigator.serviceWorker.ready);
