@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitized test build and runs every test.
+# Installs what is missing, builds the sanitized test build and runs every test, then the web
+# version and its browser test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -11,4 +12,15 @@ cmake --build build/release --target fletchmoor -j"$(nproc)"
 export FLETCHMOOR_WINDOW_BINARY="$PWD/build/release/fletchmoor"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+# The web version, built from the same code while the native tests run, then played in Chromium
+# as a phone.
+mkdir -p build
+scripts/install-web-tools.sh
+setsid scripts/build-web.sh > build/web-build.log 2>&1 &
+web_build=$!
+# A failing native test leaves no web build running.
+trap 'kill -- -$web_build 2>/dev/null || true' EXIT
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+wait $web_build || { tail -40 build/web-build.log; echo "test.sh: the web build failed (build/web-build.log)" >&2; exit 1; }
+[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+node tests/web/browser_test.mjs build/web /tmp/web_

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform.hpp"
 #include "app/report_sections.hpp"
 #include "app/scene_history.hpp"
 #include "app/sdl_window.hpp"
@@ -20,9 +21,7 @@
 #include "engine/ui/ui_input_bridge.hpp"
 #include "engine/scene/render_system.hpp"
 #include "engine/scene/screenshot.hpp"
-#include "engine/services/curl_web.hpp"
 #include "engine/services/desktop_adverts.hpp"
-#include "engine/services/desktop_device.hpp"
 #include "engine/services/fake_device.hpp"
 #include "engine/services/fake_web.hpp"
 #include "engine/services/services.hpp"
@@ -150,11 +149,8 @@ void GameApp::InstallServices() {
         engine::WithOverrides(engine::LocaleFromEnvironment(), options_.region, options_.lang)));
     services.SetWeb(std::make_unique<engine::FakeWeb>(/*offline=*/true));
   } else {
-    engine::DesktopDeviceSettings device;
-    device.region = options_.region;
-    device.language = options_.lang;
-    services.SetDevice(std::make_unique<engine::DesktopDevice>(device));
-    services.SetWeb(std::make_unique<engine::CurlWeb>());
+    services.SetDevice(CreatePlatformDevice(options_.region, options_.lang));
+    services.SetWeb(CreatePlatformWeb());
   }
   // The overlay works headless too, so scripts can watch a video and close it by name.
   auto desktop = std::make_unique<engine::DesktopAdverts>();
@@ -218,18 +214,24 @@ int GameApp::RunWindowed() {
   engine::RenderSystem& render = world_->System<engine::RenderSystem>();
   auto last = Clock::now();
   double backend_seconds = 0;
-  for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
-    if (!window_->PumpEvents(input)) break;
-    render.SetScreenSize(window_->DrawableSize());
-    const auto now = Clock::now();
-    const float dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()), kLongestFrame);
-    last = now;
-    StepFrame(frame == 0 ? kHeadlessFrame : dt, backend_seconds);
-    const auto draw_started = Clock::now();
-    window_->Present(render);
-    backend_seconds = SecondsSince(draw_started);
-    if (RunEnds()) break;
-  }
+  int frame = 0;
+  RunFrameLoop({.frame =
+                    [&, this] {
+                      if (options_.frames != 0 && frame >= options_.frames) return false;
+                      if (!window_->PumpEvents(input)) return false;
+                      render.SetScreenSize(window_->DrawableSize());
+                      const auto now = Clock::now();
+                      const float dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()),
+                                                kLongestFrame);
+                      last = now;
+                      StepFrame(frame == 0 ? kHeadlessFrame : dt, backend_seconds);
+                      const auto draw_started = Clock::now();
+                      window_->Present(render);
+                      backend_seconds = SecondsSince(draw_started);
+                      ++frame;
+                      return !RunEnds();
+                    },
+                .report = [this] { return report_.Build(*world_, store_->path()).dump(); }});
   return Finish();
 }
 

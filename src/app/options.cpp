@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-bool ParseInt(const std::string& text, long min, long max, long& out) {
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && out >= min && out <= max;
@@ -18,7 +18,7 @@ bool ParseInt(const std::string& text, long min, long max, long& out) {
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
   const size_t x = text.find('x');
-  long lw = 0, lh = 0;
+  long long lw = 0, lh = 0;
   if (x == std::string::npos || !ParseInt(text.substr(0, x), 64, 16384, lw) ||
       !ParseInt(text.substr(x + 1), 64, 16384, lh)) {
     return false;
@@ -79,20 +79,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return std::string();
        }},
       {"--seed", [&o](const std::string& v) {
-         long n = 0;
-         if (!ParseInt(v, 0, 4294967295L, n)) return "--seed takes a whole number, not '" + v + "'";
+         long long n = 0;
+         if (!ParseInt(v, 0, 4294967295LL, n)) return "--seed takes a whole number, not '" + v + "'";
          o.seed = static_cast<unsigned>(n);
          return std::string();
        }},
       {"--spawned", [&o](const std::string& v) {
-         long n = 0;
-         if (!ParseInt(v, 0, 1000000L, n)) return "--spawned takes a count of enemies, 0 or more, not '" + v + "'";
+         long long n = 0;
+         if (!ParseInt(v, 0, 1000000LL, n)) return "--spawned takes a count of enemies, 0 or more, not '" + v + "'";
          o.spawned = static_cast<int>(n);
          return std::string();
        }},
       {"--frames", [&o](const std::string& v) {
-         long n = 0;
-         if (!ParseInt(v, 1, 100000000L, n)) return "--frames takes a positive number, not '" + v + "'";
+         long long n = 0;
+         if (!ParseInt(v, 1, 100000000LL, n)) return "--frames takes a positive number, not '" + v + "'";
          o.frames = static_cast<int>(n);
          return std::string();
        }},

@@ -52,7 +52,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, bool fullscree
   }
   error.no_display = false;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // A browser's canvas gets the device's pixels (sharp art on phones); desktops have them already.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Fletchmoor 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);

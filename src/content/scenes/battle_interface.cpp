@@ -25,7 +25,6 @@ constexpr Color kShade = Color::Rgb(10, 12, 20, 0.6f);
 constexpr Color kGold = palette::kGold;
 constexpr Color kRed = palette::kButtonRed;
 constexpr Color kBlue = palette::kButtonBlue;
-constexpr Color kWhite = Color::Rgb(250, 246, 236);
 
 // Canvases stack above the battle's own: controls, the end-of-battle canvas with the best score
 // over it, the pause menu (never open at the same time), then the continue pop-up.

@@ -28,8 +28,17 @@ Vec2 FingerPixels(const Input& input, const SDL_TouchFingerEvent& finger) {
           finger.y * static_cast<float>(input.screenHeight())};
 }
 
-Vec2 MousePixels(int x, int y) {
-  return {static_cast<float>(x), static_cast<float>(y)};
+// The mouse comes in window units, which are fewer than the drawable's pixels on a high-density
+// screen (a browser's device pixel ratio); the game works in drawable pixels.
+Vec2 MousePixels(const Input& input, Uint32 window_id, int x, int y) {
+  Vec2 scale{1, 1};
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(window_id)) SDL_GetWindowSize(window, &w, &h);
+  if (w > 0 && h > 0 && input.screenWidth() > 0 && input.screenHeight() > 0) {
+    scale = {static_cast<float>(input.screenWidth()) / static_cast<float>(w),
+             static_cast<float>(input.screenHeight()) / static_cast<float>(h)};
+  }
+  return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
 }
 
 bool FeedWindowEvent(Input& input, const SDL_WindowEvent& window) {
@@ -69,7 +78,7 @@ bool FeedSdlEvent(Input& input, const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       const int button = GameButton(event.button.button);
       if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return false;
-      const Vec2 position = MousePixels(event.button.x, event.button.y);
+      const Vec2 position = MousePixels(input, event.button.windowID, event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         input.PushMouseDown(button, position);
       } else {
@@ -79,7 +88,7 @@ bool FeedSdlEvent(Input& input, const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-      input.PushMouseMove(MousePixels(event.motion.x, event.motion.y));
+      input.PushMouseMove(MousePixels(input, event.motion.windowID, event.motion.x, event.motion.y));
       return true;
     case SDL_KEYDOWN:
       if (event.key.repeat) return false;

@@ -63,10 +63,8 @@ void CurlWeb::Refuse(WebDone done, std::string error) {
 }
 
 void CurlWeb::Get(const std::string& url, const WebLimits& limits, WebDone done) {
-  const std::string scheme = UrlScheme(url);
-  if (scheme != "https" && (scheme != "http" || limits.https_only)) {
-    Refuse(std::move(done), "refused '" + url + (limits.https_only ? "': only https is fetched here"
-                                                                    : "': only http and https are fetched"));
+  if (std::string refusal = WebRequestRefusal(url, limits.https_only); !refusal.empty()) {
+    Refuse(std::move(done), std::move(refusal));
     return;
   }
   auto request = std::make_unique<Request>();

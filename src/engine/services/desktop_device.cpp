@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 #include "engine/core/log.hpp"
 #include "engine/services/url_scheme.hpp"
@@ -15,23 +14,6 @@
 extern char** environ;
 
 namespace engine {
-namespace {
-
-// Desktops have no store app; the store's web pages show the same listings.
-constexpr std::string_view kMarketPrefix = "market://";
-constexpr std::string_view kStoreWebPrefix = "https://play.google.com/store/";
-constexpr std::string_view kMarketDetails = "details?";
-constexpr std::string_view kMarketSearch = "search?";
-
-std::string DesktopAddress(const std::string& url) {
-  if (!url.starts_with(kMarketPrefix)) return url;
-  const std::string rest = url.substr(kMarketPrefix.size());
-  if (rest.starts_with(kMarketDetails)) return std::string(kStoreWebPrefix) + "apps/" + rest;
-  if (rest.starts_with(kMarketSearch)) return std::string(kStoreWebPrefix) + rest;
-  return url;
-}
-
-}  // namespace
 
 DesktopDevice::DesktopDevice(const DesktopDeviceSettings& settings)
     : opener_(settings.opener),
@@ -48,7 +30,7 @@ bool DesktopDevice::PlatformOpenUrl(const std::string& url) {
     Log::Warn("device: refused to open an address (scheme '", UrlScheme(url), "')");
     return false;
   }
-  std::string address = DesktopAddress(url);
+  std::string address = StoreWebAddress(url);
   std::string program = opener_;
   // The address is one argument of its own: no shell ever sees it.
   char* argv[] = {program.data(), address.data(), nullptr};

@@ -31,6 +31,9 @@ class DeviceService {
     keep_screen_on_ = keep_on;
     PlatformSetKeepScreenOn(keep_on);
   }
+  // Offers a saved picture with its message to the system's share sheet, where there is one
+  // (a browser's); the desktop has none, and the message is already on the clipboard.
+  void SharePicture(const std::string& path, const std::string& text) { PlatformSharePicture(path, text); }
   // Asks the frame loop to end; the loop reads QuitRequested.
   void Quit() { quit_requested_ = true; }
   bool QuitRequested() const { return quit_requested_; }
@@ -54,6 +57,7 @@ class DeviceService {
   virtual bool PlatformOpenUrl(const std::string& url) { return CanOpenUrl(url); }
   virtual void PlatformSetClipboard(const std::string& /*text*/) {}
   virtual void PlatformSetKeepScreenOn(bool /*keep_on*/) {}
+  virtual void PlatformSharePicture(const std::string& /*path*/, const std::string& /*text*/) {}
 
  private:
   std::vector<std::string> opened_urls_;

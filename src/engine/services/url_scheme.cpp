@@ -6,6 +6,10 @@
 
 namespace engine {
 namespace {
+constexpr std::string_view kMarketPrefix = "market://";
+constexpr std::string_view kStoreWebPrefix = "https://play.google.com/store/";
+constexpr std::string_view kMarketDetails = "details?";
+constexpr std::string_view kMarketSearch = "search?";
 constexpr std::array<std::string_view, 4> kOpenableSchemes = {"http", "https", "mailto", "market"};
 
 bool HasControlCharacter(std::string_view url) {
@@ -34,6 +38,20 @@ bool IsOpenableUrl(std::string_view url) {
   const std::string scheme = UrlScheme(url);
   return std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) != kOpenableSchemes.end() &&
          !HasControlCharacter(url);
+}
+
+std::string WebRequestRefusal(const std::string& url, bool https_only) {
+  const std::string scheme = UrlScheme(url);
+  if (scheme == "https" || (scheme == "http" && !https_only)) return "";
+  return "refused '" + url + (https_only ? "': only https is fetched here" : "': only http and https are fetched");
+}
+
+std::string StoreWebAddress(const std::string& url) {
+  if (!url.starts_with(kMarketPrefix)) return url;
+  const std::string rest = url.substr(kMarketPrefix.size());
+  if (rest.starts_with(kMarketDetails)) return std::string(kStoreWebPrefix) + "apps/" + rest;
+  if (rest.starts_with(kMarketSearch)) return std::string(kStoreWebPrefix) + rest;
+  return url;
 }
 
 }  // namespace engine

@@ -13,4 +13,12 @@ std::string UrlScheme(std::string_view url);
 // local things.
 bool IsOpenableUrl(std::string_view url);
 
+// Why a web request for this address is refused (only http and https are fetched, https alone
+// when asked), or empty when it may go.
+std::string WebRequestRefusal(const std::string& url, bool https_only);
+
+// Where no store app is (desktops, browsers), the store's web pages show the same listings: a
+// market:// address as its https page; any other address as it is.
+std::string StoreWebAddress(const std::string& url);
+
 }  // namespace engine

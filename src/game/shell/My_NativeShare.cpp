@@ -62,6 +62,7 @@ engine::Routine My_NativeShare::SaveScreenshot() {
     const std::string error = engine::WriteScreenshot(world().System<engine::RenderSystem>(), path);
     if (error.empty()) {
       saved = screenshot_file;
+      world().System<engine::Services>().device().SharePicture(path, message);
     } else {
       engine::Log::Warn("share: ", error);
     }

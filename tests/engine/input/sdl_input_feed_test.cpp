@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_summary.hpp"
@@ -92,6 +94,26 @@ TEST(SdlInputFeed, ButtonsKeysAndFocusMapToTheGamesNames) {
   FeedSdlEvent(input, Key(SDLK_ESCAPE));
   world.Tick(kFrame);
   EXPECT_TRUE(input.backKeyPressed());
+}
+
+// A high-density screen (a browser at pixel ratio 3) reports the mouse in window units, a third
+// of the drawable's pixels the game works in; a desktop window's units are its pixels.
+TEST(SdlInputFeed, TheMouseIsScaledFromWindowUnitsToDrawablePixels) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("feed", 0, 0, 400, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  for (const auto& [drawable, expected] : {std::pair{Vec2{1200, 600}, Vec2{90, 120}}, std::pair{Vec2{400, 200}, Vec2{30, 40}}}) {
+    World world;
+    Input& input = world.System<Input>();
+    input.SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    press.button.windowID = SDL_GetWindowID(window);
+    FeedSdlEvent(input, press);
+    world.Tick(kFrame);
+    EXPECT_EQ(input.mousePosition(), expected) << "drawable " << drawable.x << " x " << drawable.y;
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "app/platform.hpp"
+
+#include "engine/services/curl_web.hpp"
+#include "engine/services/desktop_device.hpp"
+
+namespace app {
+
+std::unique_ptr<engine::DeviceService> CreatePlatformDevice(const std::string& region, const std::string& language) {
+  engine::DesktopDeviceSettings device;
+  device.region = region;
+  device.language = language;
+  return std::make_unique<engine::DesktopDevice>(device);
+}
+
+std::unique_ptr<engine::WebService> CreatePlatformWeb() { return std::make_unique<engine::CurlWeb>(); }
+
+void RunFrameLoop(FrameLoop loop) {
+  while (loop.frame()) {
+  }
+}
+
+}  // namespace app
