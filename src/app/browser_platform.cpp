@@ -40,6 +40,9 @@ std::unique_ptr<engine::DeviceService> CreatePlatformDevice(const std::string& r
 
 std::unique_ptr<engine::WebService> CreatePlatformWeb() { return std::make_unique<engine::BrowserWeb>(); }
 
+// The page's canvas is always there to draw on.
+std::string MissingDisplay() { return {}; }
+
 void RunFrameLoop(FrameLoop loop) {
   Loop() = std::move(loop);
   // The display paces the frames; the caller's stack stays as it is, as the frames need it.

@@ -1,6 +1,6 @@
 #pragma once
 // What differs between the desktop program and the browser page: the device's services, the web
-// request and who drives the frames. Each platform builds its own file (desktop_platform.cpp,
+// request, where a window can show and who drives the frames. Each platform builds its own file (desktop_platform.cpp,
 // browser_platform.cpp).
 #include <functional>
 #include <memory>
@@ -13,6 +13,9 @@ namespace app {
 
 std::unique_ptr<engine::DeviceService> CreatePlatformDevice(const std::string& region, const std::string& language);
 std::unique_ptr<engine::WebService> CreatePlatformWeb();
+
+// Why this platform has nowhere to show a window, before SDL is asked (empty when it may have).
+std::string MissingDisplay();
 
 struct FrameLoop {
   std::function<bool()> frame;          // one frame; false ends the loop

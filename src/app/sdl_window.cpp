@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
 
+#include "app/platform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/sdl_input_feed.hpp"
 #include "engine/render/sdl_backend.hpp"
@@ -12,11 +12,6 @@
 
 namespace app {
 namespace {
-
-bool Set(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
-}
 
 // SDL falls back to drivers that draw nowhere; a windowed game on them would run unseen forever.
 bool DrawsNowhere(const char* driver) {
@@ -35,10 +30,7 @@ SdlWindow::~SdlWindow() {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, bool fullscreen, OpenError& error) {
   error.no_display = true;
-  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-    error.message = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return nullptr;
-  }
+  if (error.message = MissingDisplay(); !error.message.empty()) return nullptr;
   // Phones deliver touches only; on the desktop the mouse already acts as finger 0.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
