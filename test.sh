@@ -6,10 +6,13 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh test
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
-# The real-window test drives the Release program, as a player gets it.
+# The real-window test drives the Release program, as a player gets it; so do the crash-restart
+# cycles, whose many whole runs the sanitizers only slow down (every path they take also runs
+# sanitized in the other tests).
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF >/dev/null
 cmake --build build/release --target fletchmoor -j"$(nproc)"
 export FLETCHMOOR_WINDOW_BINARY="$PWD/build/release/fletchmoor"
+export FLETCHMOOR_CRASH_BINARY="$PWD/build/release/fletchmoor"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 # The web version, built from the same code while the native tests run, then played in Chromium

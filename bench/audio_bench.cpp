@@ -1,4 +1,5 @@
-// Start-up cost of the game's sounds: every clip is synthesised before the first scene.
+// The cost of the game's sounds: registering them (at start-up), and synthesising every clip
+// (each is made on its first use, or ahead of it in the background).
 #include <benchmark/benchmark.h>
 
 #include "content/audio/game_sounds.hpp"
@@ -13,6 +14,16 @@ void BM_RegisterGameSounds(benchmark::State& state) {
     benchmark::DoNotOptimize(library.Size());
   }
 }
-BENCHMARK(BM_RegisterGameSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterGameSounds)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeAllGameSounds(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::ClipLibrary library;
+    content::RegisterGameSounds(library);
+    library.MakeAll();
+    benchmark::DoNotOptimize(library.Size());
+  }
+}
+BENCHMARK(BM_MakeAllGameSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,8 @@ int GameApp::Run() {
 }
 
 int GameApp::Setup() {
+  // The music takes longest to make: it is under way while the rest of the start-up runs.
+  sound_maker_ = content::MakeSoundsInBackground(!options_.headless);
   if (options_.seed) engine::Random::Seed(*options_.seed);
   std::optional<engine::InputScript> script;
   if (!options_.input_script.empty()) {

@@ -3,6 +3,7 @@
 // headless or in a window.
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/frame_stats.hpp"
 #include "app/options.hpp"
@@ -48,6 +49,8 @@ class GameApp {
   FrameStats frame_stats_;
   engine::CountingAdverts* adverts_ = nullptr;  // owned by the world's services
   bool script_failed_ = false;
+  // A window's run makes every sound ahead of use; a headless one only the music.
+  std::jthread sound_maker_;
 };
 
 }  // namespace app

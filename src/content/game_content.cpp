@@ -25,7 +25,7 @@
 namespace content {
 
 namespace {
-// Synthesising every clip takes a fifth of a second, so it happens once per run.
+// One library per run; each clip is synthesised once, when first asked for.
 const engine::ClipLibrary& GameSounds() {
   static const engine::ClipLibrary library = [] {
     engine::ClipLibrary l;
@@ -65,6 +65,13 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.scenes().Register("level0", [url = settings.switches_url](engine::World& w) { BuildLevel0(w, url); });
   world.scenes().Register("Tutorial", BuildTutorial);
   world.scenes().Register("TwoPlayers", BuildTwoPlayers);
+}
+
+std::jthread MakeSoundsInBackground(bool every_sound) {
+  return std::jthread([every_sound](std::stop_token stop) {
+    GameSounds().Make(kBackgroundMusic);
+    if (every_sound) GameSounds().MakeAll(stop);
+  });
 }
 
 std::vector<ReportSection> ReportSections() {

@@ -1,7 +1,10 @@
 // The looping background track. Every note is mixed into a ring the length of the loop, so
 // tails of the last bar ring on into the first and the loop point cannot be heard.
 #include <cmath>
+#include <functional>
+#include <future>
 #include <map>
+#include <string>
 
 #include "content/audio/game_sounds.hpp"
 #include "content/audio/sound_families.hpp"
@@ -139,15 +142,23 @@ Signal LutePart() {
 }
 
 // Hurdy-gurdy style drone on D and A, breathing with a slow swell.
+// A whole loop of one oscillator at a steady pitch.
+Signal Steady(Oscillator osc, float hz) {
+  Signal out(kLoopSamples);
+  for (float& s : out) s = osc.Next(hz);
+  return out;
+}
+
 Signal Drone() {
-  Signal track(kLoopSamples, 0.0f);
-  Oscillator root(Waveform::kSaw), fifth(Waveform::kSaw, 0.37), swell(Waveform::kSine);
-  const float root_hz = LoopingFrequency(MidiToHz(50));
-  const float fifth_hz = LoopingFrequency(MidiToHz(57));
-  const float swell_hz = 1.0f / kDroneSwellSeconds;
-  for (float& s : track) {
-    const float level = 0.75f + 0.25f * swell.Next(swell_hz);
-    s = level * (root.Next(root_hz) + 0.7f * fifth.Next(fifth_hz));
+  // The three oscillators run side by side; each keeps its own phase, so the sum is the same.
+  auto root = std::async(std::launch::async, Steady, Oscillator(Waveform::kSaw), LoopingFrequency(MidiToHz(50)));
+  auto fifth =
+      std::async(std::launch::async, Steady, Oscillator(Waveform::kSaw, 0.37), LoopingFrequency(MidiToHz(57)));
+  Signal track = Steady(Oscillator(Waveform::kSine), 1.0f / kDroneSwellSeconds);
+  const Signal root_wave = root.get(), fifth_wave = fifth.get();
+  for (int i = 0; i < kLoopSamples; ++i) {
+    const float level = 0.75f + 0.25f * track[i];
+    track[i] = level * (root_wave[i] + 0.7f * fifth_wave[i]);
   }
   LoopLowPass(track, 700.0f);
   LoopLowPass(track, 1400.0f);
@@ -205,13 +216,16 @@ void Pan(float pan, float& left, float& right) {
   right = std::sin(angle);
 }
 
-}  // namespace
-
-void RegisterBackgroundMusic(engine::ClipLibrary& library) {
-  const Signal melody = Melody();
-  const Signal lute = LutePart();
-  const Signal drone = Drone();
+engine::AudioClip MakeBackgroundMusic(std::string name) {
+  // The parts share nothing, so they are played side by side: the loop is the longest sound
+  // and the first one the menus ask for.
+  auto melody_part = std::async(std::launch::async, Melody);
+  auto lute_part = std::async(std::launch::async, LutePart);
+  auto drone_part = std::async(std::launch::async, Drone);
   const Signal drums = Percussion();
+  const Signal melody = melody_part.get();
+  const Signal lute = lute_part.get();
+  const Signal drone = drone_part.get();
 
   float lute_l, lute_r, rec_l, rec_r;
   Pan(kLutePan, lute_l, lute_r);
@@ -221,8 +235,10 @@ void RegisterBackgroundMusic(engine::ClipLibrary& library) {
     left[i] = lute[i] * lute_l + melody[i] * rec_l;
     right[i] = lute[i] * lute_r + melody[i] * rec_r;
   }
-  const Signal echo_l = LoopEcho(right, kEchoLeftSeconds);  // crossed: the echo answers across
+  // Crossed: the echo answers across.
+  auto echo_left = std::async(std::launch::async, LoopEcho, std::cref(right), kEchoLeftSeconds);
   const Signal echo_r = LoopEcho(left, kEchoRightSeconds);
+  const Signal echo_l = echo_left.get();
   for (int i = 0; i < kLoopSamples; ++i) {
     const float shared = 0.12f * drone[i] + 0.55f * drums[i];
     left[i] += kEchoWet * echo_l[i] + shared;
@@ -230,12 +246,21 @@ void RegisterBackgroundMusic(engine::ClipLibrary& library) {
   }
 
   const float peak = std::max(engine::Peak(left), engine::Peak(right));
-  for (Signal* side : {&left, &right}) {
-    engine::Scale(*side, 1.0f / peak);
-    engine::SoftClip(*side, 1.1f);
-    engine::Scale(*side, 0.8f);
-  }
-  library.Add(engine::AudioClip::FromStereo(std::string(kBackgroundMusic), left, right));
+  auto level = [peak](Signal& side) {
+    engine::Scale(side, 1.0f / peak);
+    engine::SoftClip(side, 1.1f);
+    engine::Scale(side, 0.8f);
+  };
+  auto left_done = std::async(std::launch::async, level, std::ref(left));
+  level(right);
+  left_done.get();
+  return engine::AudioClip::FromStereo(std::move(name), left, right);
+}
+
+}  // namespace
+
+void RegisterBackgroundMusic(engine::ClipLibrary& library) {
+  library.Add(std::string(kBackgroundMusic), MakeBackgroundMusic);
 }
 
 }  // namespace content

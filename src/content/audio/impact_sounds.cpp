@@ -39,42 +39,51 @@ Signal WoodKnock(float scale, std::uint32_t seed) {
 
 void RegisterBodyHits(ClipLibrary& library) {
   for (size_t i = 0; i < std::size(kFleshThumpHz); ++i) {
-    library.Add(Finish(ClipLibrary::GroupMemberName("impact_sounds", i),
-                       Flesh(kFleshThumpHz[i], 101 + static_cast<std::uint32_t>(i))));
+    AddFinished(library, ClipLibrary::GroupMemberName("impact_sounds", i),
+                [i] { return Flesh(kFleshThumpHz[i], 101 + static_cast<std::uint32_t>(i)); });
   }
-  Signal ding = Flesh(150.0f, 111);
-  engine::Scale(ding, 0.6f);
-  MixInto(ding, Clang(kDingHz, 0.35f, 0.9f, 112), 0.8f, 0.01f);
-  library.Add(Finish("head_shot_sound", ding));
-
-  Signal apple = Thump({220.0f, 90.0f, 0.05f}, 0.05f, 0.25f);
-  MixInto(apple, Burst({0.15f, 0.03f, 600.0f, 3500.0f, 121}), 0.5f);
-  library.Add(Finish(ClipLibrary::GroupMemberName("apple_impact_sounds", 0), apple));
+  AddFinished(library, "head_shot_sound", [] {
+    Signal ding = Flesh(150.0f, 111);
+    engine::Scale(ding, 0.6f);
+    MixInto(ding, Clang(kDingHz, 0.35f, 0.9f, 112), 0.8f, 0.01f);
+    return ding;
+  });
+  AddFinished(library, ClipLibrary::GroupMemberName("apple_impact_sounds", 0), [] {
+    Signal apple = Thump({220.0f, 90.0f, 0.05f}, 0.05f, 0.25f);
+    MixInto(apple, Burst({0.15f, 0.03f, 600.0f, 3500.0f, 121}), 0.5f);
+    return apple;
+  });
 }
 
 void RegisterGroundAndWood(ClipLibrary& library) {
-  Signal ground = Thump({95.0f, 45.0f, 0.08f}, 0.07f, 0.3f);
-  MixInto(ground, Burst({0.2f, 0.04f, 60.0f, 700.0f, 131}), 0.8f);
-  library.Add(Finish("arrow_thud_ground", ground));
-  library.Add(Finish("arrow_thud_wood", WoodKnock(1.15f, 132)));
+  AddFinished(library, "arrow_thud_ground", [] {
+    Signal ground = Thump({95.0f, 45.0f, 0.08f}, 0.07f, 0.3f);
+    MixInto(ground, Burst({0.2f, 0.04f, 60.0f, 700.0f, 131}), 0.8f);
+    return ground;
+  });
+  AddFinished(library, "arrow_thud_wood", [] { return WoodKnock(1.15f, 132); });
 
   for (size_t i = 0; i < 2; ++i) {
-    library.Add(Finish(ClipLibrary::GroupMemberName("shield_impact_sounds", i),
-                       WoodKnock(i == 0 ? 1.0f : 0.9f, 141 + static_cast<std::uint32_t>(i))));
+    AddFinished(library, ClipLibrary::GroupMemberName("shield_impact_sounds", i),
+                [i] { return WoodKnock(i == 0 ? 1.0f : 0.9f, 141 + static_cast<std::uint32_t>(i)); });
   }
-  Signal split = WoodKnock(0.8f, 151);
-  MixInto(split, Crackles({0.45f, 90.0f, 1800.0f, 1.2f, 152}), 1.5f, 0.01f);
-  MixInto(split, Burst({0.4f, 0.12f, 300.0f, 3000.0f, 153}), 0.4f, 0.02f);
-  library.Add(Finish("shield_break_sound", split));
+  AddFinished(library, "shield_break_sound", [] {
+    Signal split = WoodKnock(0.8f, 151);
+    MixInto(split, Crackles({0.45f, 90.0f, 1800.0f, 1.2f, 152}), 1.5f, 0.01f);
+    MixInto(split, Burst({0.4f, 0.12f, 300.0f, 3000.0f, 153}), 0.4f, 0.02f);
+    return split;
+  });
 }
 
 void RegisterMetal(ClipLibrary& library) {
-  Signal helmet = Clang(kHelmetClangHz, 0.3f, 0.9f, 161);
-  MixInto(helmet, Thump({300.0f, 150.0f, 0.03f}, 0.03f, 0.1f), 0.5f);
-  library.Add(Finish("helmet_sound", helmet));
+  AddFinished(library, "helmet_sound", [] {
+    Signal helmet = Clang(kHelmetClangHz, 0.3f, 0.9f, 161);
+    MixInto(helmet, Thump({300.0f, 150.0f, 0.03f}, 0.03f, 0.1f), 0.5f);
+    return helmet;
+  });
   for (size_t i = 0; i < std::size(kShieldClangHz); ++i) {
-    library.Add(Finish(ClipLibrary::GroupMemberName("metal_impact_sounds", i),
-                       Clang(kShieldClangHz[i], 0.4f, 1.0f, 171 + static_cast<std::uint32_t>(i))));
+    AddFinished(library, ClipLibrary::GroupMemberName("metal_impact_sounds", i),
+                [i] { return Clang(kShieldClangHz[i], 0.4f, 1.0f, 171 + static_cast<std::uint32_t>(i)); });
   }
 }
 

@@ -47,55 +47,68 @@ Signal Coin(float first_hz, std::uint32_t seed) {
 }
 
 void RegisterClicks(ClipLibrary& library) {
-  Signal click = Burst({0.06f, 0.006f, 1500.0f, 6000.0f, 601});
-  MixInto(click, Partial(1900.0f, 0.01f, 0.05f), 0.5f);
-  library.Add(Finish("click_sound", click));
-  Signal tap = Burst({0.08f, 0.01f, 400.0f, 2500.0f, 602});
-  MixInto(tap, Thump({700.0f, 400.0f, 0.02f}, 0.015f, 0.07f), 0.7f);
-  library.Add(Finish("button_click_sound", tap));
+  AddFinished(library, "click_sound", [] {
+    Signal click = Burst({0.06f, 0.006f, 1500.0f, 6000.0f, 601});
+    MixInto(click, Partial(1900.0f, 0.01f, 0.05f), 0.5f);
+    return click;
+  });
+  AddFinished(library, "button_click_sound", [] {
+    Signal tap = Burst({0.08f, 0.01f, 400.0f, 2500.0f, 602});
+    MixInto(tap, Thump({700.0f, 400.0f, 0.02f}, 0.015f, 0.07f), 0.7f);
+    return tap;
+  });
   // Two low, dull buzzes falling a tone: "not enough coins", heard apart from every click.
-  Signal refused;
-  for (int i = 0; i < 2; ++i) {
-    Signal buzz = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(i == 0 ? 196.0f : 174.6f), 0.11f);
-    engine::ExpEnvelope{0.004f, 0.06f}.Apply(buzz);
-    MixInto(refused, buzz, 0.35f, 0.13f * i);
-  }
-  library.Add(Finish("refused_sound", refused));
+  AddFinished(library, "refused_sound", [] {
+    Signal refused;
+    for (int i = 0; i < 2; ++i) {
+      Signal buzz = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(i == 0 ? 196.0f : 174.6f), 0.11f);
+      engine::ExpEnvelope{0.004f, 0.06f}.Apply(buzz);
+      MixInto(refused, buzz, 0.35f, 0.13f * i);
+    }
+    return refused;
+  });
 }
 
 void RegisterRewards(ClipLibrary& library) {
-  library.Add(Finish("coin_pickup", Coin(1975.5f, 611)));
-  Signal purse = engine::Silence(0.7f);
-  for (int i = 0; i < 3; ++i) MixInto(purse, Coin(1760.0f + 180.0f * i, 612 + i), 0.7f, 0.09f * i);
-  library.Add(Finish("buy_sound", purse));
+  AddFinished(library, "coin_pickup", [] { return Coin(1975.5f, 611); });
+  AddFinished(library, "buy_sound", [] {
+    Signal purse = engine::Silence(0.7f);
+    for (int i = 0; i < 3; ++i) MixInto(purse, Coin(1760.0f + 180.0f * i, 612 + i), 0.7f, 0.09f * i);
+    return purse;
+  });
 
   // Rising C major arpeggio on bells: plainly "good".
-  library.Add(Finish("heal_sound", Phrase({{84, 0.0f}, {88, 0.1f}, {91, 0.2f}, {96, 0.3f}}, 0.6f,
-                                          [](float hz) { return Bell(hz, 0.35f, 0.9f); })));
-  library.Add(Finish(
-      "bonus_hp_sound",
-      Phrase({{79, 0.0f}, {83, 0.06f}, {86, 0.12f}, {91, 0.18f}}, 0.6f, [](float hz) {
-        Signal blip = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(hz), 0.12f);
-        engine::ExpEnvelope{0.002f, 0.05f}.Apply(blip);
-        MixInto(blip, Bell(hz, 0.15f, 0.35f), 0.8f);
-        return blip;
-      })));
+  AddFinished(library, "heal_sound", [] {
+    return Phrase({{84, 0.0f}, {88, 0.1f}, {91, 0.2f}, {96, 0.3f}}, 0.6f,
+                  [](float hz) { return Bell(hz, 0.35f, 0.9f); });
+  });
+  AddFinished(library, "bonus_hp_sound", [] {
+    return Phrase({{79, 0.0f}, {83, 0.06f}, {86, 0.12f}, {91, 0.18f}}, 0.6f, [](float hz) {
+      Signal blip = engine::Tone(engine::Waveform::kSquare, PitchSweep::Constant(hz), 0.12f);
+      engine::ExpEnvelope{0.002f, 0.05f}.Apply(blip);
+      MixInto(blip, Bell(hz, 0.15f, 0.35f), 0.8f);
+      return blip;
+    });
+  });
 }
 
 void RegisterStings(ClipLibrary& library) {
   // Falling D minor on the lute over a low D: the battle is lost.
-  Signal lost = Phrase({{74, 0.0f}, {69, 0.3f}, {65, 0.6f}, {62, 0.9f}}, 0.7f,
-                       [](float hz) { return Lute(hz, 1.6f, 621); });
-  Signal drone = engine::Tone(engine::Waveform::kTriangle, PitchSweep::Constant(73.4f), 2.4f);
-  engine::Adsr{0.3f, 0.3f, 0.7f, 0.8f}.Apply(drone, 1.6f);
-  MixInto(lost, drone, 0.35f);
-  library.Add(Finish("game_over", lost));
-
+  AddFinished(library, "game_over", [] {
+    Signal lost = Phrase({{74, 0.0f}, {69, 0.3f}, {65, 0.6f}, {62, 0.9f}}, 0.7f,
+                         [](float hz) { return Lute(hz, 1.6f, 621); });
+    Signal drone = engine::Tone(engine::Waveform::kTriangle, PitchSweep::Constant(73.4f), 2.4f);
+    engine::Adsr{0.3f, 0.3f, 0.7f, 0.8f}.Apply(drone, 1.6f);
+    MixInto(lost, drone, 0.35f);
+    return lost;
+  });
   // A rising fanfare of lute and bells: another chance, or a prize.
-  const std::vector<Note> fanfare = {{62, 0.0f}, {66, 0.12f}, {69, 0.24f}, {74, 0.36f}, {78, 0.6f}};
-  Signal reward = Phrase(fanfare, 0.6f, [](float hz) { return Lute(hz, 0.9f, 631); });
-  MixInto(reward, Phrase(fanfare, 0.25f, [](float hz) { return Bell(hz * 2.0f, 0.3f, 0.7f); }));
-  library.Add(Finish("reward_jingle", reward));
+  AddFinished(library, "reward_jingle", [] {
+    const std::vector<Note> fanfare = {{62, 0.0f}, {66, 0.12f}, {69, 0.24f}, {74, 0.36f}, {78, 0.6f}};
+    Signal reward = Phrase(fanfare, 0.6f, [](float hz) { return Lute(hz, 0.9f, 631); });
+    MixInto(reward, Phrase(fanfare, 0.25f, [](float hz) { return Bell(hz * 2.0f, 0.3f, 0.7f); }));
+    return reward;
+  });
 }
 
 }  // namespace

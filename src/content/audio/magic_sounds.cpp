@@ -92,62 +92,72 @@ Signal Zap(float seconds, float buzz_hz, std::uint32_t seed) {
 }
 
 void RegisterExplosions(ClipLibrary& library) {
-  library.Add(Finish("Explode_10", Boom(1.6f, 201), 0.85f, 2.0f));
-  Signal debris = Crackles({1.1f, 70.0f, 1500.0f, 0.8f, 211});
-  engine::ExpEnvelope{0.003f, 0.35f}.Apply(debris);
-  MixInto(debris, Burst({1.1f, 0.18f, 300.0f, 6000.0f, 212}), 0.8f);
-  library.Add(Finish("Explode_07", debris));
-  library.Add(Finish("FireHit_01", Burn(1.2f, 0.12f, 221)));
-
-  Signal strike = Zap(1.0f, 70.0f, 231);
-  MixInto(strike, Boom(0.9f, 232), 0.6f, 0.03f);
-  library.Add(Finish("WindHit_01", strike, 0.85f, 2.0f));
-
+  AddFinished(library, "Explode_10", [] { return Boom(1.6f, 201); }, 0.85f, 2.0f);
+  AddFinished(library, "Explode_07", [] {
+    Signal debris = Crackles({1.1f, 70.0f, 1500.0f, 0.8f, 211});
+    engine::ExpEnvelope{0.003f, 0.35f}.Apply(debris);
+    MixInto(debris, Burst({1.1f, 0.18f, 300.0f, 6000.0f, 212}), 0.8f);
+    return debris;
+  });
+  AddFinished(library, "FireHit_01", [] { return Burn(1.2f, 0.12f, 221); });
+  AddFinished(library, "WindHit_01", [] {
+    Signal strike = Zap(1.0f, 70.0f, 231);
+    MixInto(strike, Boom(0.9f, 232), 0.6f, 0.03f);
+    return strike;
+  }, 0.85f, 2.0f);
   // Everything pulled inwards: a falling roar that swells before it closes.
-  Signal pull = engine::WhiteNoise(1.6f, 241);
-  engine::LowPassSweep(pull, {4000.0f, 90.0f, 1.5f});
-  MixInto(pull, engine::Tone(engine::Waveform::kSine, {240.0f, 35.0f, 1.5f}, 1.6f), 0.6f);
-  Adsr{0.9f, 0.2f, 0.7f, 0.4f}.Apply(pull, 1.2f);
-  library.Add(Finish("black_hole_sound", pull));
+  AddFinished(library, "black_hole_sound", [] {
+    Signal pull = engine::WhiteNoise(1.6f, 241);
+    engine::LowPassSweep(pull, {4000.0f, 90.0f, 1.5f});
+    MixInto(pull, engine::Tone(engine::Waveform::kSine, {240.0f, 35.0f, 1.5f}, 1.6f), 0.6f);
+    Adsr{0.9f, 0.2f, 0.7f, 0.4f}.Apply(pull, 1.2f);
+    return pull;
+  });
 }
 
 void RegisterElements(ClipLibrary& library) {
-  library.Add(Finish("freeze_sound", IceShimmer(0.9f, 301)));
-  Signal blast = Whoosh({3000.0f, 900.0f, 0.6f}, 1.2f, 1.4f, 311);
-  Adsr{0.02f, 0.3f, 0.4f, 0.6f}.Apply(blast, 0.7f);
-  MixInto(blast, IceShimmer(1.4f, 312), 1.2f);
-  library.Add(Finish("freeze_area_sound", blast));
+  AddFinished(library, "freeze_sound", [] { return IceShimmer(0.9f, 301); });
+  AddFinished(library, "freeze_area_sound", [] {
+    Signal blast = Whoosh({3000.0f, 900.0f, 0.6f}, 1.2f, 1.4f, 311);
+    Adsr{0.02f, 0.3f, 0.4f, 0.6f}.Apply(blast, 0.7f);
+    MixInto(blast, IceShimmer(1.4f, 312), 1.2f);
+    return blast;
+  });
   for (size_t i = 0; i < 2; ++i) {
-    library.Add(Finish(ClipLibrary::GroupMemberName("ice_dead_sounds", i),
-                       Shatter(321 + static_cast<std::uint32_t>(i))));
+    AddFinished(library, ClipLibrary::GroupMemberName("ice_dead_sounds", i),
+                [i] { return Shatter(321 + static_cast<std::uint32_t>(i)); });
   }
-  library.Add(Finish("EarthMagic_01", Bubbling(1.2f, 331)));
+  AddFinished(library, "EarthMagic_01", [] { return Bubbling(1.2f, 331); });
 }
 
 void RegisterMageSounds(ClipLibrary& library) {
-  Signal cast = Burn(0.8f, 0.25f, 401);
-  MixInto(cast, Thump({160.0f, 70.0f, 0.3f}, 0.2f, 0.6f), 0.6f);
-  library.Add(Finish("fireball", cast));
-  library.Add(
-      Finish(ClipLibrary::GroupMemberName("lunching_fireball_sound", 0), Burn(0.5f, 0.06f, 411)));
-
-  Signal shimmer = engine::Silence(0.7f);
-  for (float ratio : {1.0f, 1.5f, 2.0f, 3.0f}) {
-    Signal rise =
-        engine::Tone(engine::Waveform::kSine, {300.0f * ratio, 1800.0f * ratio, 0.6f}, 0.7f);
-    Signal tremolo = engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(14.0f), 0.7f);
-    for (float& t : tremolo) t = 0.6f + 0.4f * t;
-    engine::Multiply(rise, tremolo);
-    MixInto(shimmer, rise, 0.3f / ratio);
-  }
-  MixInto(shimmer, Whoosh({800.0f, 5000.0f, 0.6f}, 2.0f, 0.7f, 421), 0.4f);
-  Adsr{0.1f, 0.2f, 0.8f, 0.3f}.Apply(shimmer, 0.4f);
-  library.Add(Finish("teleport", shimmer));
-
+  AddFinished(library, "fireball", [] {
+    Signal cast = Burn(0.8f, 0.25f, 401);
+    MixInto(cast, Thump({160.0f, 70.0f, 0.3f}, 0.2f, 0.6f), 0.6f);
+    return cast;
+  });
+  AddFinished(library, ClipLibrary::GroupMemberName("lunching_fireball_sound", 0),
+              [] { return Burn(0.5f, 0.06f, 411); });
+  AddFinished(library, "teleport", [] {
+    Signal shimmer = engine::Silence(0.7f);
+    for (float ratio : {1.0f, 1.5f, 2.0f, 3.0f}) {
+      Signal rise =
+          engine::Tone(engine::Waveform::kSine, {300.0f * ratio, 1800.0f * ratio, 0.6f}, 0.7f);
+      Signal tremolo = engine::Tone(engine::Waveform::kSine, PitchSweep::Constant(14.0f), 0.7f);
+      for (float& t : tremolo) t = 0.6f + 0.4f * t;
+      engine::Multiply(rise, tremolo);
+      MixInto(shimmer, rise, 0.3f / ratio);
+    }
+    MixInto(shimmer, Whoosh({800.0f, 5000.0f, 0.6f}, 2.0f, 0.7f, 421), 0.4f);
+    Adsr{0.1f, 0.2f, 0.8f, 0.3f}.Apply(shimmer, 0.4f);
+    return shimmer;
+  });
   for (size_t i = 0; i < 2; ++i) {
-    Signal hit = Zap(0.35f, i == 0 ? 120.0f : 150.0f, 431 + static_cast<std::uint32_t>(i));
-    MixInto(hit, Partial(i == 0 ? 1760.0f : 2093.0f, 0.08f, 0.3f, 8.0f), 0.3f);
-    library.Add(Finish(ClipLibrary::GroupMemberName("energy_shield_impact_sounds", i), hit));
+    AddFinished(library, ClipLibrary::GroupMemberName("energy_shield_impact_sounds", i), [i] {
+      Signal hit = Zap(0.35f, i == 0 ? 120.0f : 150.0f, 431 + static_cast<std::uint32_t>(i));
+      MixInto(hit, Partial(i == 0 ? 1760.0f : 2093.0f, 0.08f, 0.3f, 8.0f), 0.3f);
+      return hit;
+    });
   }
 }
 

@@ -100,4 +100,11 @@ engine::AudioClip Finish(std::string name, Signal signal, float peak, float driv
   return engine::AudioClip::FromMono(std::move(name), signal);
 }
 
+void AddFinished(engine::ClipLibrary& library, std::string name, std::function<Signal()> make, float peak,
+                 float drive) {
+  library.Add(std::move(name), [make = std::move(make), peak, drive](std::string clip_name) {
+    return Finish(std::move(clip_name), make(), peak, drive);
+  });
+}
+
 }  // namespace content

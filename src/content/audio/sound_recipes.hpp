@@ -2,9 +2,11 @@
 // The building blocks most of the game's sounds are made from: a pitched body, a noise burst,
 // ringing partials and scattered crackles, plus the one finishing step every clip goes through.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/clip_library.hpp"
 #include "engine/audio/noise.hpp"
 #include "engine/audio/pitch_sweep.hpp"
 #include "engine/audio/signal.hpp"
@@ -53,5 +55,8 @@ Signal Whoosh(const PitchSweep& centre, float q, float seconds, std::uint32_t se
 
 // Makes a clip: gentle saturation, peak at `peak`, click-free edges.
 engine::AudioClip Finish(std::string name, Signal signal, float peak = 0.85f, float drive = 1.2f);
+// Registers a clip that `make` synthesises on its first use, finished as above.
+void AddFinished(engine::ClipLibrary& library, std::string name, std::function<Signal()> make,
+                 float peak = 0.85f, float drive = 1.2f);
 
 }  // namespace content

@@ -26,10 +26,10 @@ const VoiceLine kHurtGrunt{0.28f, 200.0f, 240.0f, 150.0f, 0.3f, kVowelU, kVowelA
 
 void RegisterVoiceSounds(ClipLibrary& library) {
   for (size_t i = 0; i < std::size(kDeathCries); ++i) {
-    library.Add(
-        Finish(ClipLibrary::GroupMemberName("dead_sounds", i), Voice(kDeathCries[i]), 0.85f, 1.6f));
+    AddFinished(library, ClipLibrary::GroupMemberName("dead_sounds", i), [i] { return Voice(kDeathCries[i]); },
+                0.85f, 1.6f);
   }
-  library.Add(Finish("enemy_hurt", Voice(kHurtGrunt), 0.85f, 1.6f));
+  AddFinished(library, "enemy_hurt", [] { return Voice(kHurtGrunt); }, 0.85f, 1.6f);
 }
 
 }  // namespace content

@@ -73,40 +73,45 @@ Signal PowerShot(float hum_hz, std::uint32_t seed) {
 
 void RegisterLaunches(ClipLibrary& library) {
   for (size_t i = 0; i < std::size(kTwangHz); ++i) {
-    library.Add(Finish(ClipLibrary::GroupMemberName("launching_arrow_sound", i),
-                       BowTwang(kTwangHz[i], 11 + static_cast<std::uint32_t>(i))));
+    AddFinished(library, ClipLibrary::GroupMemberName("launching_arrow_sound", i),
+                [i] { return BowTwang(kTwangHz[i], 11 + static_cast<std::uint32_t>(i)); });
   }
-  library.Add(Finish("arrow_whoosh", Swish({700.0f, 2400.0f, 0.45f}, 2.5f, 0.5f, 0.2f, 21)));
-
-  Signal spear = Swish({500.0f, 1200.0f, 0.4f}, 2.0f, 0.5f, 0.04f, 31);
-  MixInto(spear, Thump({110.0f, 60.0f, 0.06f}, 0.05f, 0.2f), 0.6f);
-  library.Add(Finish("spear_throw", spear));
-
-  Signal shuriken = Spin({3500.0f, 5000.0f, 0.35f}, 28.0f, 0.4f, 41);
-  MixInto(shuriken, Partial(4200.0f, 0.05f, 0.15f, 30.0f), 0.3f);
-  library.Add(Finish("shuriken_throw", shuriken));
-
-  Signal axe = Spin({600.0f, 900.0f, 0.5f}, 11.0f, 0.55f, 51);
-  MixInto(axe, Thump({90.0f, 50.0f, 0.08f}, 0.06f, 0.25f), 0.5f);
-  library.Add(Finish("axe_throw", axe));
+  AddFinished(library, "arrow_whoosh", [] { return Swish({700.0f, 2400.0f, 0.45f}, 2.5f, 0.5f, 0.2f, 21); });
+  AddFinished(library, "spear_throw", [] {
+    Signal spear = Swish({500.0f, 1200.0f, 0.4f}, 2.0f, 0.5f, 0.04f, 31);
+    MixInto(spear, Thump({110.0f, 60.0f, 0.06f}, 0.05f, 0.2f), 0.6f);
+    return spear;
+  });
+  AddFinished(library, "shuriken_throw", [] {
+    Signal shuriken = Spin({3500.0f, 5000.0f, 0.35f}, 28.0f, 0.4f, 41);
+    MixInto(shuriken, Partial(4200.0f, 0.05f, 0.15f, 30.0f), 0.3f);
+    return shuriken;
+  });
+  AddFinished(library, "axe_throw", [] {
+    Signal axe = Spin({600.0f, 900.0f, 0.5f}, 11.0f, 0.55f, 51);
+    MixInto(axe, Thump({90.0f, 50.0f, 0.08f}, 0.06f, 0.25f), 0.5f);
+    return axe;
+  });
 }
 
 void RegisterSwordSwings(ClipLibrary& library) {
   constexpr float kSwingHz[] = {1600.0f, 1900.0f};
   for (size_t i = 0; i < std::size(kSwingHz); ++i) {
-    const auto seed = 61 + static_cast<std::uint32_t>(i);
-    Signal swing = Swish({kSwingHz[i], 450.0f, 0.25f}, 3.5f, 0.32f, 0.06f, seed);
-    // The faint "shing" of steel catching the air.
-    MixInto(swing, Partial(kSwingHz[i] * 2.1f, 0.08f, 0.2f, 5.0f), 0.12f, 0.04f);
-    library.Add(Finish(ClipLibrary::GroupMemberName("attack_sounds", i), swing));
+    AddFinished(library, ClipLibrary::GroupMemberName("attack_sounds", i), [i, hz = kSwingHz[i]] {
+      const auto seed = 61 + static_cast<std::uint32_t>(i);
+      Signal swing = Swish({hz, 450.0f, 0.25f}, 3.5f, 0.32f, 0.06f, seed);
+      // The faint "shing" of steel catching the air.
+      MixInto(swing, Partial(hz * 2.1f, 0.08f, 0.2f, 5.0f), 0.12f, 0.04f);
+      return swing;
+    });
   }
 }
 
 void RegisterPowerShots(ClipLibrary& library) {
   float hum_hz = kPowerHumBaseHz;
   for (int bow = 1; bow <= kPowerBows; ++bow) {
-    library.Add(Finish("Prefabs/PowerArrowEffects/Sounds/PAS_" + std::to_string(bow),
-                       PowerShot(hum_hz, 70 + bow), 0.85f, 1.8f));
+    AddFinished(library, "Prefabs/PowerArrowEffects/Sounds/PAS_" + std::to_string(bow),
+                [hum_hz, bow] { return PowerShot(hum_hz, 70 + bow); }, 0.85f, 1.8f);
     hum_hz *= kPowerHumStepRatio;
   }
 }

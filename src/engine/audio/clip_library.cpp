@@ -4,23 +4,52 @@
 
 namespace engine {
 
-bool ClipLibrary::Add(AudioClip clip) {
-  if (clip.Name().empty()) {
+bool ClipLibrary::Register(const std::string& name, std::unique_ptr<Entry> entry) {
+  if (name.empty()) {
     Log::Warn("ClipLibrary: a clip without a name was not added");
     return false;
   }
-  if (clips_.contains(clip.Name())) {
-    Log::Warn("ClipLibrary: clip \"", clip.Name(), "\" is already registered; kept the first");
+  if (clips_.contains(name)) {
+    Log::Warn("ClipLibrary: clip \"", name, "\" is already registered; kept the first");
     return false;
   }
-  std::string name = clip.Name();
-  clips_.emplace(std::move(name), std::move(clip));
-  return true;
+  auto [it, added] = clips_.emplace(name, std::move(entry));
+  order_.emplace_back(&it->first, it->second.get());
+  return added;
+}
+
+bool ClipLibrary::Add(AudioClip clip) {
+  auto entry = std::make_unique<Entry>();
+  const std::string name = clip.Name();
+  entry->clip = std::move(clip);
+  std::call_once(entry->made, [] {});
+  return Register(name, std::move(entry));
+}
+
+bool ClipLibrary::Add(std::string name, Recipe recipe) {
+  auto entry = std::make_unique<Entry>();
+  entry->recipe = std::move(recipe);
+  return Register(name, std::move(entry));
+}
+
+const AudioClip& ClipLibrary::Made(Entry& entry, const std::string& name) {
+  std::call_once(entry.made, [&] {
+    entry.clip = entry.recipe(name);
+    entry.recipe = nullptr;
+  });
+  return entry.clip;
 }
 
 const AudioClip* ClipLibrary::Lookup(std::string_view name) const {
   auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return it == clips_.end() ? nullptr : &Made(*it->second, it->first);
+}
+
+void ClipLibrary::MakeAll(std::stop_token stop) const {
+  for (const auto& [name, entry] : order_) {
+    if (stop.stop_requested()) return;
+    Made(*entry, *name);
+  }
 }
 
 void ClipLibrary::ReportMissing(std::string_view name) const {

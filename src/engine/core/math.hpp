@@ -69,6 +69,7 @@ struct Color {
 // of the x and y axes, so a mirrored or scaled node is one matrix.
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  constexpr bool operator==(const Affine2&) const = default;
   static Affine2 Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static Affine2 Rotation(float degrees) {
     float cs = std::cos(degrees * kDeg2Rad), sn = std::sin(degrees * kDeg2Rad);

@@ -51,6 +51,8 @@ class Transform {
   }
 
   Vec3 position() const;
+  // position().z alone, without the matrices: the draw depth every renderer asks for.
+  float depth() const { return parent_ ? parent_->depth() + local_position_.z : local_position_.z; }
   void SetPosition(Vec3 p);
   float rotation() const;
   void SetRotation(float degrees);

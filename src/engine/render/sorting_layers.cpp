@@ -1,6 +1,7 @@
 #include "engine/render/sorting_layers.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/log.hpp"
 
@@ -10,7 +11,12 @@ namespace {
 constexpr std::string_view kDefaultLayer = "Default";
 }  // namespace
 
-SortingLayers::SortingLayers() : names_{std::string(kDefaultLayer)} {}
+SortingLayers::SortingLayers() : names_{std::string(kDefaultLayer)} { NewGeneration(); }
+
+void SortingLayers::NewGeneration() {
+  static std::atomic<std::uint64_t> last_generation{0};
+  generation_ = ++last_generation;
+}
 
 void SortingLayers::Set(std::vector<std::string> back_to_front) {
   if (std::find(back_to_front.begin(), back_to_front.end(), kDefaultLayer) == back_to_front.end()) {
@@ -21,6 +27,7 @@ void SortingLayers::Set(std::vector<std::string> back_to_front) {
   default_index_ = static_cast<std::size_t>(std::find(names_.begin(), names_.end(), kDefaultLayer) -
                                             names_.begin());
   reported_unknown_.clear();
+  NewGeneration();
 }
 
 int SortingLayers::Rank(std::string_view name) const {

@@ -1,6 +1,9 @@
 #include "engine/render/vector_sprite.hpp"
 
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/log.hpp"
 #include "engine/render/ear_clipping.hpp"
@@ -28,12 +31,41 @@ void AddConvexFan(std::span<const Vec2> outline, Rgba8 color, Mesh& out) {
   }
 }
 
-void AddArc(const Affine2& m, Vec2 center, float radius, float start_rad, float sweep_rad,
-            int segments, std::vector<Vec2>& outline) {
+// The unit directions of an arc's points. The same arcs come back every frame (one per circle
+// size on screen, two per capsule), and their sines are most of what drawing a figure costs.
+const std::vector<Vec2>& ArcDirections(float start_rad, float sweep_rad, int segments) {
+  struct Arc {
+    float start, sweep;
+    int segments;
+    bool operator<(const Arc& o) const {
+      return std::tie(start, sweep, segments) < std::tie(o.start, o.sweep, o.segments);
+    }
+  };
+  constexpr std::size_t kMostArcs = 4096;  // a bound for art that keeps changing its shapes
+  static thread_local std::map<Arc, std::vector<Vec2>> arcs;
+  const Arc key{start_rad, sweep_rad, segments};
+  if (auto it = arcs.find(key); it != arcs.end()) return it->second;
+  if (arcs.size() >= kMostArcs) arcs.clear();
+  std::vector<Vec2>& directions = arcs[key];
   for (int i = 0; i <= segments; ++i) {
     float angle = start_rad + sweep_rad * static_cast<float>(i) / static_cast<float>(segments);
-    outline.push_back(m.Apply(center + Vec2{std::cos(angle), std::sin(angle)} * radius));
+    directions.push_back({std::cos(angle), std::sin(angle)});
   }
+  return directions;
+}
+
+void AddArc(const Affine2& m, Vec2 center, float radius, float start_rad, float sweep_rad,
+            int segments, std::vector<Vec2>& outline) {
+  for (Vec2 direction : ArcDirections(start_rad, sweep_rad, segments)) {
+    outline.push_back(m.Apply(center + direction * radius));
+  }
+}
+
+// Into a buffer kept between calls, as the strokes' points are.
+std::vector<Vec2>& OutlineBuffer() {
+  static thread_local std::vector<Vec2> outline;
+  outline.clear();
+  return outline;
 }
 
 struct ShapeTessellator {
@@ -51,7 +83,7 @@ struct ShapeTessellator {
     }
   }
   void operator()(const CircleShape& s) const {
-    std::vector<Vec2> outline;
+    std::vector<Vec2>& outline = OutlineBuffer();
     int segments = CircleSegments(s.radius * MaxAxisScale(m));
     AddArc(m, s.center, s.radius, 0, 2 * kPi * (1 - 1.0f / segments), segments - 1, outline);
     AddConvexFan(outline, ToRgba8(s.color * tint), out);
@@ -60,7 +92,7 @@ struct ShapeTessellator {
     Vec2 axis = s.b - s.a;
     float heading = std::atan2(axis.y, axis.x);
     int half = std::max(CircleSegments(s.radius * MaxAxisScale(m)) / 2, 2);
-    std::vector<Vec2> outline;
+    std::vector<Vec2>& outline = OutlineBuffer();
     AddArc(m, s.b, s.radius, heading - kPi / 2, kPi, half, outline);
     AddArc(m, s.a, s.radius, heading + kPi / 2, kPi, half, outline);
     AddConvexFan(outline, ToRgba8(s.color * tint), out);
@@ -88,14 +120,14 @@ VectorSprite& VectorSprite::AddPolygon(std::vector<Vec2> points, Color color) {
   std::vector<std::uint32_t> triangles = TriangulatePolygon(points);
   for (Vec2 p : points) Grow(p, 0);
   shapes_.push_back(PolygonShape{std::move(points), std::move(triangles), color});
-  return *this;
+  return Changed();
 }
 
 VectorSprite& VectorSprite::AddCircle(Vec2 center, float radius, Color color) {
   if (radius <= 0) Log::Warn("VectorSprite::AddCircle: radius ", radius, " is not positive");
   Grow(center, radius);
   shapes_.push_back(CircleShape{center, radius, color});
-  return *this;
+  return Changed();
 }
 
 VectorSprite& VectorSprite::AddCapsule(Vec2 a, Vec2 b, float radius, Color color) {
@@ -103,7 +135,7 @@ VectorSprite& VectorSprite::AddCapsule(Vec2 a, Vec2 b, float radius, Color color
   Grow(a, radius);
   Grow(b, radius);
   shapes_.push_back(CapsuleShape{a, b, radius, color});
-  return *this;
+  return Changed();
 }
 
 VectorSprite& VectorSprite::AddStroke(std::vector<Vec2> points, float width, Color color,
@@ -111,17 +143,23 @@ VectorSprite& VectorSprite::AddStroke(std::vector<Vec2> points, float width, Col
   if (points.size() < 2) Log::Warn("VectorSprite::AddStroke: needs at least 2 points");
   for (Vec2 p : points) Grow(p, width * 0.5f);
   shapes_.push_back(StrokeShape{std::move(points), width, closed, color});
-  return *this;
+  return Changed();
 }
 
 VectorSprite& VectorSprite::SetPivot(Vec2 pivot) {
   pivot_ = pivot;
-  return *this;
+  return Changed();
 }
 
 VectorSprite& VectorSprite::SetBounds(const Rect& bounds) {
   bounds_ = bounds;
   bounds_fixed_ = true;
+  return *this;
+}
+
+VectorSprite& VectorSprite::Changed() {
+  static std::atomic<std::uint64_t> last_revision{0};
+  revision_ = ++last_revision;
   return *this;
 }
 

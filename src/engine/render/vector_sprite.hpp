@@ -50,6 +50,9 @@ class VectorSprite {
   const Rect& Bounds() const { return bounds_; }
 
   const std::vector<Shape>& Shapes() const { return shapes_; }
+  // Changes with every change to the shapes or the pivot; no two different sprites share one,
+  // so a renderer can keep the triangles it made for a sprite until it changes.
+  std::uint64_t Revision() const { return revision_; }
 
   // Appends the shapes' triangles, mapped by to_pixels (after moving the pivot to the origin)
   // and coloured by shape colour times tint.
@@ -57,8 +60,10 @@ class VectorSprite {
 
  private:
   void Grow(Vec2 p, float margin);
+  VectorSprite& Changed();
 
   std::vector<Shape> shapes_;
+  std::uint64_t revision_ = 0;
   Vec2 pivot_;
   Rect bounds_ = Rect::Empty();
   bool bounds_fixed_ = false;

@@ -33,6 +33,7 @@ class RenderSystem : public WorldSystem {
   // Off: frames are not drawn as they pass (a headless run that shows nothing), only when a
   // reader asks for the list with EnsureDrawn. On by default.
   void SetDrawEveryFrame(bool on) { draw_every_frame_ = on; }
+  bool drawsEveryFrame() const { return draw_every_frame_; }
   // Builds the list of the frame that just passed if it was skipped.
   void EnsureDrawn();
 

@@ -9,7 +9,10 @@ void Renderer::OnEnable() { world().System<RenderSystem>().Add(*this); }
 void Renderer::OnDisable() { world().System<RenderSystem>().Remove(*this); }
 
 DrawKey Renderer::KeyFor(const RenderContext& context) const {
-  return {context.layers.Rank(sortingLayerName), sortingOrder, transform().position().z};
+  if (rank_seen_.generation != context.layers.Generation() || rank_seen_.name != sortingLayerName) {
+    rank_seen_ = {context.layers.Generation(), sortingLayerName, context.layers.Rank(sortingLayerName)};
+  }
+  return {rank_seen_.rank, sortingOrder, transform().depth()};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything drawn in the world. A renderer is drawn while its object is active and it
 // is enabled; its place in the draw order is (sorting layer, order in layer, z depth).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -35,6 +36,16 @@ class Renderer : public Component {
 
  protected:
   DrawKey KeyFor(const RenderContext& context) const;
+
+ private:
+  // The rank of the layer name last drawn under: thousands of renderers a frame would
+  // otherwise each look their layer up by name.
+  struct RankSeen {
+    std::uint64_t generation = 0;
+    std::string name;
+    int rank = 0;
+  };
+  mutable RankSeen rank_seen_;
 };
 
 // Screen passes submit at this layer rank and above, so they draw over every world layer.

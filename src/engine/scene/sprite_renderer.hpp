@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/vector_sprite.hpp"
 #include "engine/scene/renderer.hpp"
@@ -14,6 +16,24 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
 
   void Draw(RenderContext& context) override;
+
+ private:
+  // What the last frame drew. A sprite that holds still (an arrow in the ground, the scenery)
+  // is drawn from the triangles it made the second frame it held, not tessellated again.
+  struct Drawn {
+    const VectorSprite* sprite = nullptr;
+    std::uint64_t revision = 0;
+    Affine2 to_pixels;
+    Color color;
+    bool operator==(const Drawn&) const = default;
+  };
+  bool SameAsLastFrame(const Drawn& now) const { return drew_ && now == last_; }
+
+  bool drew_ = false;
+  Drawn last_;
+  bool still_ = false;  // the buffers below hold last_'s triangles
+  std::vector<Vertex> still_vertices_;
+  std::vector<std::uint32_t> still_indices_;  // from the first of still_vertices_
 };
 
 }  // namespace engine

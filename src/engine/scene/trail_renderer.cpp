@@ -1,5 +1,6 @@
 #include "engine/scene/trail_renderer.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -30,10 +31,13 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderContext& context) {
   // Head first, so the start width and colour sit at the object. While emitting the ribbon
   // reaches the object itself, not only the last recorded point.
-  if (points_.size() + (emitting ? 1 : 0) < 2) return;  // a spent trail, as on every stuck arrow
+  if (points_.size() + (emitting ? 1 : 0) < 2) return;  // a spent trail
+  const Vec2 head = emitting ? transform().position().xy() : points_.back().position;
+  // Standing still (as on every stuck arrow) the ribbon has no length and draws nothing.
+  if (std::all_of(points_.begin(), points_.end(), [&](const TrailPoint& p) { return p.position == head; })) return;
   std::vector<Vec2> line;
   line.reserve(points_.size() + 1);
-  if (emitting) line.push_back(transform().position().xy());
+  if (emitting) line.push_back(head);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position);
   const uint32_t mark = context.list.Mark();
   TessellateLine(line, context.world_to_pixels, {startWidth, endWidth, startColor, endColor, false},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/clip_library.hpp"
@@ -152,6 +153,19 @@ TEST_F(GameSoundsTest, SynthesisIsRepeatable) {
   for (const std::string& name : again.Names()) {
     EXPECT_EQ(again.Find(name)->Samples(), Library().Find(name)->Samples()) << name;
   }
+}
+
+// The game makes its sounds ahead of use on a thread of its own while scenes look them up.
+TEST_F(GameSoundsTest, SoundsMadeInTheBackgroundAreTheSame) {
+  ClipLibrary again;
+  RegisterGameSounds(again);
+  std::thread maker([&again] { again.MakeAll(); });
+  std::vector<std::string> names = again.Names();
+  std::reverse(names.begin(), names.end());
+  for (const std::string& name : names) {
+    EXPECT_EQ(again.Find(name)->Samples(), Library().Find(name)->Samples()) << name;
+  }
+  maker.join();
 }
 
 // Brightness as sign changes per second: a crude but robust stand-in for the spectrum.

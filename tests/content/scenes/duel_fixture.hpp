@@ -22,6 +22,7 @@
 #include "game/gear/LoadInventory.hpp"
 #include "game/level/PauseGame.hpp"
 #include "support/fresh_run.hpp"
+#include "support/step_frames.hpp"
 
 namespace dueltest {
 
@@ -41,7 +42,7 @@ class DuelTest : public ::testing::Test {
     Frames(2);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(kFrame);
+    testsupport::StepFrames(world, n, kFrame);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 

@@ -23,6 +23,7 @@
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "support/temp_prefs.hpp"
+#include "support/step_frames.hpp"
 
 namespace leveltest {
 
@@ -53,7 +54,7 @@ class LevelTest : public ::testing::Test {
     Frames(1);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(kFrame);
+    testsupport::StepFrames(world, n, kFrame);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 

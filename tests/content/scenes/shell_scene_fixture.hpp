@@ -21,6 +21,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
 #include "support/fresh_run.hpp"
+#include "support/step_frames.hpp"
 
 namespace content::testing {
 
@@ -39,7 +40,7 @@ class ShellScene {
 
   void Open(const std::string& scene) { ASSERT_TRUE(world->LoadSceneNow(scene)); }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) world->Tick(kFrame);
+    testsupport::StepFrames(*world, count, kFrame);
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 

@@ -17,6 +17,7 @@
 #include "game/tutorial/Tutorial.hpp"
 #include "game/tutorial/TutorialArrowController.hpp"
 #include "support/temp_prefs.hpp"
+#include "support/step_frames.hpp"
 
 namespace tutorialtest {
 
@@ -48,7 +49,7 @@ class TutorialTest : public ::testing::Test {
     Frames(1);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(kFrame);
+    testsupport::StepFrames(world, n, kFrame);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
   // Runs until `done` holds or `limit` seconds have passed; the seconds it took.

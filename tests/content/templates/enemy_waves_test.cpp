@@ -15,6 +15,7 @@
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "support/temp_prefs.hpp"
+#include "support/step_frames.hpp"
 
 namespace content {
 namespace {
@@ -45,7 +46,7 @@ class Level1Waves : public ::testing::Test {
     arrow->GetComponent<engine::Rigidbody2D>()->AddForce({202 * 30.0f, 0});
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world.Tick(kFrame);
+    testsupport::StepFrames(world, static_cast<int>(s * 60 + 0.5f), kFrame);
   }
 
   testsupport::TempPrefs prefs;

@@ -26,6 +26,7 @@
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
 #include "support/temp_prefs.hpp"
+#include "support/step_frames.hpp"
 
 namespace content {
 namespace {
@@ -68,7 +69,7 @@ class MageField : public ::testing::Test {
     return arrow;
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world.Tick(kFrame);
+    testsupport::StepFrames(world, static_cast<int>(s * 60 + 0.5f), kFrame);
   }
   int Fireballs() {
     int n = 0;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -67,6 +71,58 @@ TEST_F(ClipLibraryTest, MissingGroupIsEmptyAndLoggedOnce) {
   EXPECT_TRUE(library.FindGroup("cry").empty());
   EXPECT_TRUE(library.FindGroup("cry").empty());
   EXPECT_EQ(Log::WarningCount(), before + 1);
+}
+
+// A clip added by its recipe is made once, on its first lookup or by MakeAll, whichever comes
+// first, and however many threads ask for it at once.
+TEST_F(ClipLibraryTest, ARecipeIsMadeOnceWhenFirstNeeded) {
+  std::atomic<int> made = 0;
+  auto recipe = [&made](std::string name) {
+    ++made;
+    return AudioClip::FromMono(std::move(name), {0.25f, 0.5f});
+  };
+  ASSERT_TRUE(library.Add("whoosh", recipe));
+  ASSERT_TRUE(library.Add("thud", recipe));
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(library.Size(), 2u);
+
+  std::vector<const AudioClip*> seen(8);
+  std::vector<std::thread> askers;
+  for (auto& clip : seen) askers.emplace_back([&] { clip = library.Find("whoosh"); });
+  for (auto& asker : askers) asker.join();
+  EXPECT_EQ(made, 1);
+  for (const AudioClip* clip : seen) EXPECT_EQ(clip, seen[0]);
+  EXPECT_EQ(seen[0]->Name(), "whoosh");
+  EXPECT_EQ(seen[0]->FrameCount(), 2);
+
+  library.MakeAll();
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(library.Find("thud")->Name(), "thud");
+  EXPECT_EQ(made, 2);
+}
+
+TEST_F(ClipLibraryTest, AStoppedMakeAllLeavesTheRestToTheirFirstLookup) {
+  int made = 0;
+  library.Add("a", [&made](std::string name) { ++made; return AudioClip::FromMono(std::move(name), {0.1f}); });
+  std::stop_source stop;
+  stop.request_stop();
+  library.MakeAll(stop.get_token());
+  EXPECT_EQ(made, 0);
+  EXPECT_NE(library.Find("a"), nullptr);
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(ClipLibraryTest, ARecipeUnderATakenNameIsRefusedAndNeverRun) {
+  ASSERT_TRUE(library.Add(Clip("ding")));
+  const AudioClip* first = library.Find("ding");
+  bool ran = false;
+  const int before = Log::WarningCount();
+  EXPECT_FALSE(library.Add("ding", [&ran](std::string name) { ran = true; return Clip(name); }));
+  EXPECT_FALSE(library.Add("", [&ran](std::string name) { ran = true; return Clip(name); }));
+  EXPECT_EQ(Log::WarningCount(), before + 2);
+  library.MakeAll();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(library.Find("ding"), first);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+# Read by ctest after the discovered tests: the longest start first, so that on a fresh build
+# (no timings of an earlier run yet) the last minutes are not one long test running alone.
+# Seconds as last measured; ctest keeps its own figures from then on. A parameterised case is
+# named as ctest lists it, with its "# GetParam()" note.
+foreach(entry
+    "14|Fuzz.RandomInputThroughEverySceneNeverCrashesFailsOrDamagesTheSave"
+    "10|FreeCoins.TheButtonWaitsOutTheCountdownShowingItThenIsUsableAgain"
+    "8|Steps/SpearmanFreeze.AShortFreezeLeavesOneThrowCycle/hold  # GetParam() = hold"
+    "8|Steps/SpearmanFreeze.AShortFreezeLeavesOneThrowCycle/turn  # GetParam() = turn"
+    "8|Steps/SpearmanFreeze.AShortFreezeLeavesOneThrowCycle/throw  # GetParam() = throw"
+    "7|Steps/SpearmanFreeze.AShortFreezeLeavesOneThrowCycle/wait  # GetParam() = wait"
+    "7|Spearman.ItsSpearsReachAnIdlePlayer"
+    "7|CrashRestart.KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals"
+    "6|RealWindow.PlayShootPauseAndCloseWithTheMouseAndKeys"
+    "5|Program.ABattleThatKillsAndDeclinesTheContinueLeavesItsCoinsBestScoreAndTotalsForTheNextRun")
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} cost)
+  math(EXPR name_start "${bar} + 1")
+  string(SUBSTRING "${entry}" ${name_start} -1 name)
+  set_tests_properties("${name}" PROPERTIES COST ${cost})  # a name no longer there is ignored
+endforeach()
