@@ -3,11 +3,11 @@
 // headless or in a window.
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "app/frame_stats.hpp"
 #include "app/options.hpp"
 #include "app/report.hpp"
+#include "engine/core/background_task.hpp"
 #include "engine/core/world.hpp"
 #include "engine/services/counting_adverts.hpp"
 #include "engine/storage/prefs_store.hpp"
@@ -50,7 +50,7 @@ class GameApp {
   engine::CountingAdverts* adverts_ = nullptr;  // owned by the world's services
   bool script_failed_ = false;
   // A window's run makes every sound ahead of use; a headless one only the music.
-  std::jthread sound_maker_;
+  engine::BackgroundTask sound_maker_;
 };
 
 }  // namespace app

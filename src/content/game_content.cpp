@@ -67,10 +67,10 @@ void Install(engine::World& world, const ContentSettings& settings) {
   world.scenes().Register("TwoPlayers", BuildTwoPlayers);
 }
 
-std::jthread MakeSoundsInBackground(bool every_sound) {
-  return std::jthread([every_sound](std::stop_token stop) {
+engine::BackgroundTask MakeSoundsInBackground(bool every_sound) {
+  return engine::BackgroundTask([every_sound](const engine::BackgroundTask::StopFlag& stop) {
     GameSounds().Make(kBackgroundMusic);
-    if (every_sound) GameSounds().MakeAll(stop);
+    if (every_sound) GameSounds().MakeAll(&stop);
   });
 }
 

@@ -2,11 +2,11 @@
 // Everything the game puts into an engine world: scenes, templates, assets, report sections.
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/background_task.hpp"
 #include "engine/core/world.hpp"
 
 namespace content {
@@ -27,7 +27,7 @@ void Install(engine::World& world, const ContentSettings& settings = {});
 // Starts synthesising sounds on a thread of its own, ahead of their first use: the music, which
 // the first screen plays, then with `every_sound` all the others, so that play never waits for
 // one. The thread stops between two clips when its owner lets it go.
-std::jthread MakeSoundsInBackground(bool every_sound);
+engine::BackgroundTask MakeSoundsInBackground(bool every_sound);
 
 struct ReportSection {
   std::string name;

@@ -11,6 +11,7 @@
 #include "content/audio/sound_recipes.hpp"
 #include "content/audio/tune.hpp"
 #include "engine/audio/dynamics.hpp"
+#include "engine/core/background_task.hpp"
 #include "engine/audio/envelope.hpp"
 #include "engine/audio/filter.hpp"
 #include "engine/audio/oscillator.hpp"
@@ -151,9 +152,9 @@ Signal Steady(Oscillator osc, float hz) {
 
 Signal Drone() {
   // The three oscillators run side by side; each keeps its own phase, so the sum is the same.
-  auto root = std::async(std::launch::async, Steady, Oscillator(Waveform::kSaw), LoopingFrequency(MidiToHz(50)));
+  auto root = std::async(engine::kSideBySide, Steady, Oscillator(Waveform::kSaw), LoopingFrequency(MidiToHz(50)));
   auto fifth =
-      std::async(std::launch::async, Steady, Oscillator(Waveform::kSaw, 0.37), LoopingFrequency(MidiToHz(57)));
+      std::async(engine::kSideBySide, Steady, Oscillator(Waveform::kSaw, 0.37), LoopingFrequency(MidiToHz(57)));
   Signal track = Steady(Oscillator(Waveform::kSine), 1.0f / kDroneSwellSeconds);
   const Signal root_wave = root.get(), fifth_wave = fifth.get();
   for (int i = 0; i < kLoopSamples; ++i) {
@@ -219,9 +220,9 @@ void Pan(float pan, float& left, float& right) {
 engine::AudioClip MakeBackgroundMusic(std::string name) {
   // The parts share nothing, so they are played side by side: the loop is the longest sound
   // and the first one the menus ask for.
-  auto melody_part = std::async(std::launch::async, Melody);
-  auto lute_part = std::async(std::launch::async, LutePart);
-  auto drone_part = std::async(std::launch::async, Drone);
+  auto melody_part = std::async(engine::kSideBySide, Melody);
+  auto lute_part = std::async(engine::kSideBySide, LutePart);
+  auto drone_part = std::async(engine::kSideBySide, Drone);
   const Signal drums = Percussion();
   const Signal melody = melody_part.get();
   const Signal lute = lute_part.get();
@@ -236,7 +237,7 @@ engine::AudioClip MakeBackgroundMusic(std::string name) {
     right[i] = lute[i] * lute_r + melody[i] * rec_r;
   }
   // Crossed: the echo answers across.
-  auto echo_left = std::async(std::launch::async, LoopEcho, std::cref(right), kEchoLeftSeconds);
+  auto echo_left = std::async(engine::kSideBySide, LoopEcho, std::cref(right), kEchoLeftSeconds);
   const Signal echo_r = LoopEcho(left, kEchoRightSeconds);
   const Signal echo_l = echo_left.get();
   for (int i = 0; i < kLoopSamples; ++i) {
@@ -251,7 +252,7 @@ engine::AudioClip MakeBackgroundMusic(std::string name) {
     engine::SoftClip(side, 1.1f);
     engine::Scale(side, 0.8f);
   };
-  auto left_done = std::async(std::launch::async, level, std::ref(left));
+  auto left_done = std::async(engine::kSideBySide, level, std::ref(left));
   level(right);
   left_done.get();
   return engine::AudioClip::FromStereo(std::move(name), left, right);

@@ -45,9 +45,9 @@ const AudioClip* ClipLibrary::Lookup(std::string_view name) const {
   return it == clips_.end() ? nullptr : &Made(*it->second, it->first);
 }
 
-void ClipLibrary::MakeAll(std::stop_token stop) const {
+void ClipLibrary::MakeAll(const BackgroundTask::StopFlag* stop) const {
   for (const auto& [name, entry] : order_) {
-    if (stop.stop_requested()) return;
+    if (stop && stop->load()) return;
     Made(*entry, *name);
   }
 }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/background_task.hpp"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ class ClipLibrary {
   // Makes the clip of `name` (if there is one) ahead of its first lookup.
   void Make(std::string_view name) const { Lookup(name); }
   // Makes every clip not made yet, in the order they were added, until `stop` is requested.
-  void MakeAll(std::stop_token stop = {}) const;
+  void MakeAll(const BackgroundTask::StopFlag* stop = nullptr) const;
   // The name of variant `index` of group `base`: "base_index".
   static std::string GroupMemberName(std::string_view base, size_t index);
   size_t Size() const { return clips_.size(); }

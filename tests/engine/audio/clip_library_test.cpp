@@ -104,9 +104,8 @@ TEST_F(ClipLibraryTest, ARecipeIsMadeOnceWhenFirstNeeded) {
 TEST_F(ClipLibraryTest, AStoppedMakeAllLeavesTheRestToTheirFirstLookup) {
   int made = 0;
   library.Add("a", [&made](std::string name) { ++made; return AudioClip::FromMono(std::move(name), {0.1f}); });
-  std::stop_source stop;
-  stop.request_stop();
-  library.MakeAll(stop.get_token());
+  const BackgroundTask::StopFlag stop{true};
+  library.MakeAll(&stop);
   EXPECT_EQ(made, 0);
   EXPECT_NE(library.Find("a"), nullptr);
   EXPECT_EQ(made, 1);
