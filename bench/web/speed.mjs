@@ -3,7 +3,7 @@
 //  - what the phone downloads, as served (compressed);
 //  - the battle's simulation time per frame (the report's render.simulation_ms), against the
 //    native program in a window on the same scene and seed, also per fixed step.
-// Usage: node bench/web/speed.mjs BUILD_DIR NATIVE_PROGRAM [FRAMES]
+// Usage: xvfb-run -a node bench/web/speed.mjs BUILD_DIR NATIVE_PROGRAM [FRAMES] (the native run needs a display)
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -30,12 +30,12 @@ try {
     const r = await report(page);
     if (r.frames >= frames) {
       const web = r.render.simulation_ms;
-      // The native program in a window too (SDL's offscreen driver), as the frame time decides
-      // how many fixed steps a frame holds; per step the two compare fairly.
+      // The native program in a window too (an X display is needed: run under xvfb-run), as the
+      // frame time decides how many fixed steps a frame holds; per step the two compare fairly.
       const data = mkdtempSync(join(tmpdir(), "fm-speed-"));
       execFileSync(native, ["--scene", "level1", "--seed", "7", "--frames", String(r.frames), "--window", "1266x585",
                             "--data-dir", data, "--report", join(data, "r.json")],
-                   { env: { ...process.env, SDL_AUDIODRIVER: "dummy", SDL_VIDEODRIVER: "dummy" } });
+                   { env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
       const d = JSON.parse(readFileSync(join(data, "r.json"), "utf8"));
       const steps = (x) => x.game_time / 0.02 / x.frames;
       const line = (name, x) => `${name}: p50 ${x.render.simulation_ms.p50.toFixed(3)} ms, p99 ${x.render.simulation_ms.p99.toFixed(3)} ms ` +
