@@ -79,7 +79,9 @@ TEST(MixCapture, ABusyBattleWithMusicNeverClips) {
   ASSERT_TRUE(in) << log;
   const json report = json::parse(in);
   EXPECT_GE(report["statistics"]["arrows_count"].get<int>(), 50) << "the battle was not busy";
-  EXPECT_GE(report["explosions"]["plain"].get<int>(), 10) << "too few blasts";
+  // A real window paces the frames by the clock, so how many arrows reach a target varies with the
+  // machine's load (29 blasts idle, 8 under a full test run): a few show the blasts were in the mix.
+  EXPECT_GE(report["explosions"]["plain"].get<int>(), 3) << "too few blasts";
   EXPECT_GE(report["statistics"]["kills_count"].get<int>(), 2) << "too few deaths";
   EXPECT_EQ(report["prefs"]["music"], 1) << "the music was off";
 
