@@ -83,7 +83,7 @@ struct Picture {
 
 Picture Grab(Display* d, Window w) {
   XWindowAttributes a;
-  XGetWindowAttributes(d, w, &a);
+  if (!XGetWindowAttributes(d, w, &a)) return {};
   Picture p{a.width, a.height, {}};
   XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
   if (!image) return {};
@@ -93,6 +93,22 @@ Picture Grab(Display* d, Window w) {
   }
   XDestroyImage(image);
   return p;
+}
+
+// Waits until the window has shown `frames` new pictures, each unlike the one before: the game
+// plays on at its own pace, so steps that need frames between them wait for frames, not for a
+// time a loaded machine may not keep. Gives up after `limit` (a still scene shows no change).
+void WaitForFrames(Display* d, Window w, int frames, std::chrono::milliseconds limit) {
+  Picture last = Grab(d, w);
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (frames > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(10ms);
+    Picture now = Grab(d, w);
+    if (now.pixels != last.pixels) {
+      --frames;
+      last = std::move(now);
+    }
+  }
 }
 
 // A picture of the same size in one colour: the first pixel's.
@@ -219,42 +235,54 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
         kill(*pid, SIGKILL);
         waitpid(*pid, nullptr, 0);
       });
+  // What the game printed so far, for a failing step.
+  const auto GameLog = [&dir] {
+    std::ifstream log(dir.File("game.log"));
+    return std::string((std::istreambuf_iterator<char>(log)), {});
+  };
   Window window = 0;
-  ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 20s))
-      << "the game opened no window";
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOf(d, game)) != 0; }, 40s))
+      << "the game opened no window\n" << GameLog();
   XSetInputFocus(d, window, RevertToParent, CurrentTime);
   const int pixels = kWidth * kHeight;
   // A window is black until its first frame is presented; the menu is up once it shows more.
   Picture menu;
   ASSERT_TRUE(WaitFor(
-      [&] { return Differing(menu = Grab(d, window), Blank(menu), 0, 0, 1, 1) > pixels / 4; }, 30s))
-      << "the menu was never drawn";
+      [&] { return Differing(menu = Grab(d, window), Blank(menu), 0, 0, 1, 1) > pixels / 4; }, 60s))
+      << "the menu was never drawn\n" << GameLog();
   std::this_thread::sleep_for(500ms);
   Pointer pointer(d, window);
   pointer.Click(play.x + play.w / 2, play.y + play.h / 2);
   // The menu, and the button with it, gives way to the battle.
   ASSERT_TRUE(WaitFor([&] { return Changed(d, window, menu, play); }, 20s))
-      << "Play did not open the battle";
-  std::this_thread::sleep_for(1500ms);  // the battle has settled on screen
+      << "Play did not open the battle\n" << GameLog();
+  // The battle takes aim a few frames after it opens.
+  std::this_thread::sleep_for(1500ms);
+  WaitForFrames(d, window, 20, 20s);
 
-  // The drag of the scripted shots, at this window's scale: away from the target, then let go.
+  // The drag of the scripted shots, at this window's scale: away from the target, then let go,
+  // a frame or more for every step as a finger takes them.
   const double scale = static_cast<double>(kHeight) / 1080;
   const Picture before = Grab(d, window);
   pointer.MoveTo(1300 * scale, 500 * scale);
   pointer.Button(true);
-  for (int step = 1; step <= 6; ++step)
+  WaitForFrames(d, window, 2, 3s);
+  for (int step = 1; step <= 6; ++step) {
     pointer.MoveTo((1300 - 40.0 * step) * scale, (500 + 11.0 * step) * scale);
+    WaitForFrames(d, window, 1, 3s);
+  }
+  WaitForFrames(d, window, 1, 3s);
   pointer.Button(false);
   // The arrow rises from the archer on the left over the open field.
   EXPECT_TRUE(
       WaitFor([&] { return Differing(before, Grab(d, window), 0.27, 0.3, 0.6, 0.75) > 50; }, 5s))
-      << "nothing moved where the arrow flies";
+      << "nothing moved where the arrow flies\n" << GameLog();
 
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), True, CurrentTime);
   XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Escape), False, CurrentTime);
   XFlush(d);
   EXPECT_TRUE(WaitFor([&] { return Changed(d, window, before, resume); }, 10s))
-      << "Escape showed no pause menu";
+      << "Escape showed no pause menu\n" << GameLog();
 
   // Closed as a window manager closes it: the game ends by itself with status 0.
   XEvent close{};
@@ -269,8 +297,7 @@ TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
   int status = -1;
   const bool ended = WaitFor([&] { return waitpid(game, &status, WNOHANG) == game; }, 15s);
   reaped = ended;
-  std::ifstream log(dir.File("game.log"));
-  const std::string output((std::istreambuf_iterator<char>(log)), {});
+  const std::string output = GameLog();
   ASSERT_TRUE(ended) << "the window closed but the game went on\n" << output;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
 

@@ -21,10 +21,16 @@ inline const char* WindowedProgram() {
   return chosen && *chosen ? chosen : FLETCHMOOR_BINARY;
 }
 
+// Xlib's own handler ends the process on any error. A window of the program under test can vanish
+// between listing the windows and asking about one (SDL makes short-lived windows while it starts):
+// the request fails, returns its failure status, and the test goes on.
+inline int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 // A virtual X server on a display it picks itself; stopped on the way out.
 class VirtualScreen {
  public:
   VirtualScreen(const std::string& log) {
+    XSetErrorHandler(IgnoreXError);
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = SpawnProgram({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
