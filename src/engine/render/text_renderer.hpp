@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/math.hpp"
 #include "engine/render/draw_list.hpp"
@@ -44,15 +45,21 @@ class TextRenderer {
   Vec2 Measure(std::string_view utf8, const TextStyle& style, float wrap_width = 0);
 
   std::size_t CachedGlyphCount() const;
+  std::size_t CachedLayoutCount() const { return layouts_.size(); }
 
  private:
   // Null, logged once per size, if the font cannot be opened.
   GlyphAtlas* AtlasFor(int pixel_size);
+  // The layout of a text in a rect of `size` whose corner is the origin. A label is drawn
+  // frame after frame, and its rim and shadow nine times more, with the same layout.
+  const TextLayout& LayoutFor(std::string_view utf8, int pixel_size, const TextLayoutOptions& options,
+                              Vec2 size, GlyphAtlas& atlas);
 
   TextureStore& textures_;
   std::string font_path_;
   bool ready_ = false;
   std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
+  std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/text_renderer.hpp"
 
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "render_test_support.hpp"
 
@@ -94,6 +96,45 @@ TEST_F(TextRendering, GlyphsAreRenderedOncePerSize) {
   const Rect larger = DrawOnce("banana", style, {{0, 0}, {400, 200}});
   EXPECT_EQ(text.CachedGlyphCount(), 2 * cached);
   EXPECT_GT(larger.Width(), 1.8f * first.Width());
+}
+
+// A label is laid out once and drawn from that layout wherever it goes, exactly as a renderer
+// that never saw it would draw it; a new text or size is laid out anew.
+TEST_F(TextRendering, LaysOutALabelOnceAndDrawsItAsAFreshLayoutWould) {
+  TextStyle style;
+  style.pixel_size = 22;
+  style.layout = {HorizontalAlign::kCenter, VerticalAlign::kMiddle, false};
+  const Rect rect{{40.25f, 30.5f}, {300.25f, 90.5f}};
+  auto quads = [&](TextRenderer& renderer, std::string_view utf8, Rect at) {
+    DrawList list;
+    renderer.Draw(utf8, style, at, {}, list);
+    return list.mesh().vertices;
+  };
+  const std::vector<Vertex> first = quads(text, "Wave 12: AVAST", rect);
+  const std::size_t layouts = text.CachedLayoutCount();
+  const Vec2 shift{13, -7};
+  const std::vector<Vertex> moved = quads(text, "Wave 12: AVAST", {rect.min + shift, rect.max + shift});
+  EXPECT_EQ(text.CachedLayoutCount(), layouts) << "moving a label needs no new layout";
+  ASSERT_EQ(moved.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(moved[i].position, first[i].position + shift) << "vertex " << i;
+  }
+
+  TextRenderer fresh(scene.textures);
+  const std::vector<Vertex> cold = quads(fresh, "Wave 12: AVAST", rect);
+  const std::vector<Vertex> warm = quads(text, "Wave 12: AVAST", rect);
+  ASSERT_EQ(cold.size(), warm.size());
+  for (std::size_t i = 0; i < cold.size(); ++i) {
+    ASSERT_EQ(cold[i].position, warm[i].position) << "vertex " << i;
+  }
+
+  const std::vector<Vertex> changed = quads(text, "Wave 13: AVAST", rect);
+  EXPECT_EQ(text.CachedLayoutCount(), layouts + 1);
+  EXPECT_EQ(changed.size(), first.size());
+  EXPECT_NE(changed[20].uv, first[20].uv) << "the new digit is drawn";
+  const float narrow = text.Measure("Wave 13: AVAST", style).x;
+  style.pixel_size = 30;
+  EXPECT_GT(text.Measure("Wave 13: AVAST", style).x, 1.3f * narrow) << "a new size is measured anew";
 }
 
 TEST(TextRenderer, MissingFontDrawsNothingAndLogsOnce) {
