@@ -2,16 +2,6 @@
 
 namespace engine {
 
-namespace {
-std::uint8_t ToByte(float v) {
-  return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f);
-}
-}  // namespace
-
-Rgba8 ToRgba8(const Color& c) {
-  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
 void Mesh::AddTexturedQuad(const Affine2& to_pixels, const Rect& local, const Rect& uv,
                            Color tint) {
   Rgba8 color = ToRgba8(tint);

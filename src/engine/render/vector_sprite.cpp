@@ -24,10 +24,20 @@ float MaxAxisScale(const Affine2& m) {
 
 // A convex outline as a fan around its first point.
 void AddConvexFan(std::span<const Vec2> outline, Rgba8 color, Mesh& out) {
-  const std::uint32_t first = static_cast<std::uint32_t>(out.vertices.size());
-  for (Vec2 p : outline) out.AddVertex(p, color);
-  for (std::uint32_t i = 1; i + 1 < outline.size(); ++i) {
-    out.AddTriangle(first, first + i, first + i + 1);
+  if (outline.size() < 3) return;
+  // Written in place: fans are most of the vertices of a frame.
+  const std::size_t first = out.vertices.size(), first_index = out.indices.size();
+  const std::size_t triangles = outline.size() - 2;
+  out.vertices.resize(first + outline.size());
+  out.indices.resize(first_index + 3 * triangles);
+  Vertex* v = out.vertices.data() + first;
+  for (Vec2 p : outline) *v++ = {p, color, {}};
+  std::uint32_t* index = out.indices.data() + first_index;
+  const auto f = static_cast<std::uint32_t>(first);
+  for (std::uint32_t i = 1; i <= triangles; ++i) {
+    *index++ = f;
+    *index++ = f + i;
+    *index++ = f + i + 1;
   }
 }
 
@@ -43,10 +53,18 @@ const std::vector<Vec2>& ArcDirections(float start_rad, float sweep_rad, int seg
   };
   constexpr std::size_t kMostArcs = 4096;  // a bound for art that keeps changing its shapes
   static thread_local std::map<Arc, std::vector<Vec2>> arcs;
+  // Runs of the same arc (the particles of one effect) skip the search.
+  static thread_local const std::pair<const Arc, std::vector<Vec2>>* last = nullptr;
   const Arc key{start_rad, sweep_rad, segments};
-  if (auto it = arcs.find(key); it != arcs.end()) return it->second;
+  if (last && !(last->first < key) && !(key < last->first)) return last->second;
+  if (auto it = arcs.find(key); it != arcs.end()) {
+    last = &*it;
+    return it->second;
+  }
   if (arcs.size() >= kMostArcs) arcs.clear();
-  std::vector<Vec2>& directions = arcs[key];
+  auto& entry = *arcs.emplace(key, std::vector<Vec2>{}).first;
+  last = &entry;
+  std::vector<Vec2>& directions = entry.second;
   for (int i = 0; i <= segments; ++i) {
     float angle = start_rad + sweep_rad * static_cast<float>(i) / static_cast<float>(segments);
     directions.push_back({std::cos(angle), std::sin(angle)});
