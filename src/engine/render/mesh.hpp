@@ -47,6 +47,8 @@ struct Mesh {
   // `local` is mapped through `to_pixels`; `uv` is in normalised texture coordinates, uv.min
   // at local.min.
   void AddTexturedQuad(const Affine2& to_pixels, const Rect& local, const Rect& uv, Color tint);
+  // The same for a rectangle already in pixels (the glyphs of a text).
+  void AddTexturedQuad(const Rect& pixels, const Rect& uv, Rgba8 color);
 };
 
 }  // namespace engine

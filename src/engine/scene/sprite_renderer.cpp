@@ -46,15 +46,13 @@ void SpriteRenderer::Draw(RenderContext& context) {
   std::optional<Affine2> move;
   const bool reuse = kept && (m == kept_.to_pixels || (!resting && (move = RigidMove(kept_.to_pixels, m))));
   if (reuse) {
+    mesh.vertices.insert(mesh.vertices.end(), kept_vertices_.begin(), kept_vertices_.end());
     if (move) {
-      for (Vertex v : kept_vertices_) {
-        v.position = move->Apply(v.position);
-        mesh.vertices.push_back(v);
-      }
-    } else {
-      mesh.vertices.insert(mesh.vertices.end(), kept_vertices_.begin(), kept_vertices_.end());
+      for (auto v = mesh.vertices.begin() + first; v != mesh.vertices.end(); ++v) v->position = move->Apply(v->position);
     }
-    for (std::uint32_t i : kept_indices_) mesh.indices.push_back(first + i);
+    mesh.indices.resize(mark + kept_indices_.size());
+    std::uint32_t* index = mesh.indices.data() + mark;
+    for (std::uint32_t i : kept_indices_) *index++ = first + i;
   } else {
     sprite->Tessellate(m, color, mesh);
     Keep(mesh, first, mark);
