@@ -3,6 +3,7 @@
 // label.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,9 +39,10 @@ class TextRenderer {
   bool Ready() const { return ready_; }
   const std::string& FontPath() const { return font_path_; }
 
-  // Lays `utf8` out in `rect` (pixels, y down) and submits its glyphs under `key`.
+  // Lays `utf8` out in `rect` (pixels, y down) and submits its glyphs under `key`: in the rect
+  // itself, or once at each of `offsets` from it (copies behind a text, in one command).
   void Draw(std::string_view utf8, const TextStyle& style, const Rect& rect, const DrawKey& key,
-            DrawList& list);
+            DrawList& list, std::span<const Vec2> offsets = {});
   // Size the text takes; wrap_width 0 means no wrapping.
   Vec2 Measure(std::string_view utf8, const TextStyle& style, float wrap_width = 0);
 
@@ -60,6 +62,7 @@ class TextRenderer {
   bool ready_ = false;
   std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
   std::unordered_map<std::string, TextLayout> layouts_;
+  std::string key_;  // the look-up's key, kept so a look-up allocates nothing
 };
 
 }  // namespace engine
