@@ -78,6 +78,9 @@ struct Affine2 {
   static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
   // Translation * Rotation * Scale, the order a transform node applies them in.
   static Affine2 Trs(Vec2 t, float degrees, Vec2 s) {
+    // Most nodes and particles are not turned: no sine needed, and the zeros keep the signs the
+    // sines give (a mirrored node's angle reads 180 or -180 by them).
+    if (degrees == 0) return {s.x, 0.0f * s.x, -0.0f * s.y, s.y, t.x, t.y};
     float cs = std::cos(degrees * kDeg2Rad), sn = std::sin(degrees * kDeg2Rad);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }

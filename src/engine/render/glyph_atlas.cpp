@@ -30,7 +30,12 @@ Vec2 GlyphAtlas::Size() const {
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right) {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
+  const std::uint64_t pair = (std::uint64_t{left} << 32) | right;
+  auto it = kerning_.find(pair);
+  if (it == kerning_.end()) {
+    it = kerning_.emplace(pair, static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right))).first;
+  }
+  return it->second;
 }
 
 float GlyphAtlas::LineHeight() {

@@ -44,6 +44,7 @@ class GlyphAtlas : public FontMetrics {
   TextureStore& textures_;
   TextureId texture_ = kNoTexture;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, float> kerning_;  // by pair; the font library's look-up is slow
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
   bool reported_full_ = false;
 };

@@ -14,7 +14,11 @@ struct Rgba8 {
   constexpr bool operator==(const Rgba8&) const = default;
 };
 
-Rgba8 ToRgba8(const Color& c);
+// Inline: every vertex of every shape goes through it.
+inline Rgba8 ToRgba8(const Color& c) {
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 
 // Same field order as SDL_Vertex, so the SDL back end can hand the array over as it is.
 struct Vertex {
@@ -36,11 +40,15 @@ struct Mesh {
     return static_cast<std::uint32_t>(vertices.size() - 1);
   }
   void AddTriangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
-    indices.insert(indices.end(), {i0, i1, i2});
+    indices.push_back(i0);
+    indices.push_back(i1);
+    indices.push_back(i2);
   }
   // `local` is mapped through `to_pixels`; `uv` is in normalised texture coordinates, uv.min
   // at local.min.
   void AddTexturedQuad(const Affine2& to_pixels, const Rect& local, const Rect& uv, Color tint);
+  // The same for a rectangle already in pixels (the glyphs of a text).
+  void AddTexturedQuad(const Rect& pixels, const Rect& uv, Rgba8 color);
 };
 
 }  // namespace engine

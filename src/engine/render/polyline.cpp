@@ -101,14 +101,16 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
 void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels, const LineStyle& style,
                     Mesh& out) {
   if (points.size() < 2) return;
-  std::vector<float> along(points.size(), 0.0f);
+  // Buffers kept between calls: every flying arrow draws a trail each frame.
+  static thread_local std::vector<float> along;
+  static thread_local std::vector<StrokePoint> stroke;
+  along.assign(points.size(), 0.0f);
   for (std::size_t i = 1; i < points.size(); ++i) {
     along[i] = along[i - 1] + Vec2::Distance(points[i - 1], points[i]);
   }
   const float total = along.back();
   const float scale = PixelScale(to_pixels);
-  std::vector<StrokePoint> stroke;
-  stroke.reserve(points.size());
+  stroke.clear();
   for (std::size_t i = 0; i < points.size(); ++i) {
     float t = total > 0 ? along[i] / total : 0.0f;
     stroke.push_back({to_pixels.Apply(points[i]),

@@ -1,6 +1,7 @@
 #include "engine/render/text_effect.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -17,18 +18,19 @@ void DrawTextWithEffect(TextRenderer& renderer, std::string_view utf8, const Tex
     behind.color.a = effect.color.a * style.color.a;
     const float size = static_cast<float>(style.pixel_size);
     const Vec2 shadow = effect.shadow * size;
-    const auto at = [&](Vec2 offset) {
-      renderer.Draw(utf8, behind, {rect.min + offset, rect.max + offset}, key, list);
-    };
+    // The copies share the text's layout and one draw command.
+    std::array<Vec2, kRimCopies + 1> offsets;
+    std::size_t copies = 0;
     if (effect.rim > 0) {
       // At least a pixel, or small texts would lose their rim to rounding.
       const float rim = std::max(1.0f, effect.rim * size);
       for (int i = 0; i < kRimCopies; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRimCopies;
-        at(shadow + Vec2{std::cos(angle), std::sin(angle)} * rim);
+        offsets[copies++] = shadow + Vec2{std::cos(angle), std::sin(angle)} * rim;
       }
     }
-    at(shadow);
+    offsets[copies++] = shadow;
+    renderer.Draw(utf8, behind, rect, key, list, {offsets.data(), copies});
   }
   renderer.Draw(utf8, style, rect, key, list);
 }

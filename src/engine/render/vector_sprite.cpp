@@ -22,12 +22,19 @@ float MaxAxisScale(const Affine2& m) {
   return std::max(Vec2{m.a, m.b}.Length(), Vec2{m.c, m.d}.Length());
 }
 
-// A convex outline as a fan around its first point.
-void AddConvexFan(std::span<const Vec2> outline, Rgba8 color, Mesh& out) {
-  const std::uint32_t first = static_cast<std::uint32_t>(out.vertices.size());
-  for (Vec2 p : outline) out.AddVertex(p, color);
-  for (std::uint32_t i = 1; i + 1 < outline.size(); ++i) {
-    out.AddTriangle(first, first + i, first + i + 1);
+// Fans the vertices from `first` on, a convex outline, around the first of them. Written in
+// place: fans are most of the triangles of a frame.
+void FanFrom(std::size_t first, Mesh& out) {
+  const std::size_t points = out.vertices.size() - first;
+  if (points < 3) return;
+  const std::size_t first_index = out.indices.size();
+  out.indices.resize(first_index + 3 * (points - 2));
+  std::uint32_t* index = out.indices.data() + first_index;
+  const auto f = static_cast<std::uint32_t>(first);
+  for (std::uint32_t i = 1; i + 1 < points; ++i) {
+    *index++ = f;
+    *index++ = f + i;
+    *index++ = f + i + 1;
   }
 }
 
@@ -43,10 +50,18 @@ const std::vector<Vec2>& ArcDirections(float start_rad, float sweep_rad, int seg
   };
   constexpr std::size_t kMostArcs = 4096;  // a bound for art that keeps changing its shapes
   static thread_local std::map<Arc, std::vector<Vec2>> arcs;
+  // Runs of the same arc (the particles of one effect) skip the search.
+  static thread_local const std::pair<const Arc, std::vector<Vec2>>* last = nullptr;
   const Arc key{start_rad, sweep_rad, segments};
-  if (auto it = arcs.find(key); it != arcs.end()) return it->second;
+  if (last && !(last->first < key) && !(key < last->first)) return last->second;
+  if (auto it = arcs.find(key); it != arcs.end()) {
+    last = &*it;
+    return it->second;
+  }
   if (arcs.size() >= kMostArcs) arcs.clear();
-  std::vector<Vec2>& directions = arcs[key];
+  auto& entry = *arcs.emplace(key, std::vector<Vec2>{}).first;
+  last = &entry;
+  std::vector<Vec2>& directions = entry.second;
   for (int i = 0; i <= segments; ++i) {
     float angle = start_rad + sweep_rad * static_cast<float>(i) / static_cast<float>(segments);
     directions.push_back({std::cos(angle), std::sin(angle)});
@@ -54,18 +69,14 @@ const std::vector<Vec2>& ArcDirections(float start_rad, float sweep_rad, int seg
   return directions;
 }
 
+// Appends the arc's points as vertices.
 void AddArc(const Affine2& m, Vec2 center, float radius, float start_rad, float sweep_rad,
-            int segments, std::vector<Vec2>& outline) {
-  for (Vec2 direction : ArcDirections(start_rad, sweep_rad, segments)) {
-    outline.push_back(m.Apply(center + direction * radius));
-  }
-}
-
-// Into a buffer kept between calls, as the strokes' points are.
-std::vector<Vec2>& OutlineBuffer() {
-  static thread_local std::vector<Vec2> outline;
-  outline.clear();
-  return outline;
+            int segments, Rgba8 color, Mesh& out) {
+  const std::vector<Vec2>& directions = ArcDirections(start_rad, sweep_rad, segments);
+  const std::size_t first = out.vertices.size();
+  out.vertices.resize(first + directions.size());
+  Vertex* v = out.vertices.data() + first;
+  for (Vec2 direction : directions) *v++ = {m.Apply(center + direction * radius), color, {}};
 }
 
 struct ShapeTessellator {
@@ -83,19 +94,20 @@ struct ShapeTessellator {
     }
   }
   void operator()(const CircleShape& s) const {
-    std::vector<Vec2>& outline = OutlineBuffer();
+    const std::size_t first = out.vertices.size();
     int segments = CircleSegments(s.radius * MaxAxisScale(m));
-    AddArc(m, s.center, s.radius, 0, 2 * kPi * (1 - 1.0f / segments), segments - 1, outline);
-    AddConvexFan(outline, ToRgba8(s.color * tint), out);
+    AddArc(m, s.center, s.radius, 0, 2 * kPi * (1 - 1.0f / segments), segments - 1, ToRgba8(s.color * tint), out);
+    FanFrom(first, out);
   }
   void operator()(const CapsuleShape& s) const {
+    const std::size_t first = out.vertices.size();
     Vec2 axis = s.b - s.a;
     float heading = std::atan2(axis.y, axis.x);
     int half = std::max(CircleSegments(s.radius * MaxAxisScale(m)) / 2, 2);
-    std::vector<Vec2>& outline = OutlineBuffer();
-    AddArc(m, s.b, s.radius, heading - kPi / 2, kPi, half, outline);
-    AddArc(m, s.a, s.radius, heading + kPi / 2, kPi, half, outline);
-    AddConvexFan(outline, ToRgba8(s.color * tint), out);
+    const Rgba8 color = ToRgba8(s.color * tint);
+    AddArc(m, s.b, s.radius, heading - kPi / 2, kPi, half, color, out);
+    AddArc(m, s.a, s.radius, heading + kPi / 2, kPi, half, color, out);
+    FanFrom(first, out);
   }
   void operator()(const StrokeShape& s) const {
     Rgba8 color = ToRgba8(s.color * tint);

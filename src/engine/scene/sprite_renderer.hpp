@@ -18,8 +18,7 @@ class SpriteRenderer : public Renderer {
   void Draw(RenderContext& context) override;
 
  private:
-  // What the last frame drew. A sprite that holds still (an arrow in the ground, the scenery)
-  // is drawn from the triangles it made the second frame it held, not tessellated again.
+  // What a frame drew with.
   struct Drawn {
     const VectorSprite* sprite = nullptr;
     std::uint64_t revision = 0;
@@ -27,13 +26,20 @@ class SpriteRenderer : public Renderer {
     Color color;
     bool operator==(const Drawn&) const = default;
   };
-  bool SameAsLastFrame(const Drawn& now) const { return drew_ && now == last_; }
+  bool SameArt(const Drawn& a, const Drawn& b) const {
+    return a.sprite == b.sprite && a.revision == b.revision && a.color == b.color;
+  }
+  void Keep(const Mesh& mesh, std::uint32_t first_vertex, std::uint32_t first_index);
 
   bool drew_ = false;
   Drawn last_;
-  bool still_ = false;  // the buffers below hold last_'s triangles
-  std::vector<Vertex> still_vertices_;
-  std::vector<std::uint32_t> still_indices_;  // from the first of still_vertices_
+  // The triangles of the last tessellation, made at kept_.to_pixels. A sprite that holds still
+  // (an arrow in the ground, the scenery) copies them; one that only turns and moves at the
+  // same size (a flying arrow, a swinging limb) carries them to its new place instead of
+  // tessellating again, which gives the same picture within a pixel's rounding.
+  Drawn kept_;
+  std::vector<Vertex> kept_vertices_;
+  std::vector<std::uint32_t> kept_indices_;  // from the first of kept_vertices_
 };
 
 }  // namespace engine

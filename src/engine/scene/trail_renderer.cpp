@@ -35,8 +35,8 @@ void TrailRenderer::Draw(RenderContext& context) {
   const Vec2 head = emitting ? transform().position().xy() : points_.back().position;
   // Standing still (as on every stuck arrow) the ribbon has no length and draws nothing.
   if (std::all_of(points_.begin(), points_.end(), [&](const TrailPoint& p) { return p.position == head; })) return;
-  std::vector<Vec2> line;
-  line.reserve(points_.size() + 1);
+  static thread_local std::vector<Vec2> line;  // kept between calls: a trail is drawn every frame
+  line.clear();
   if (emitting) line.push_back(head);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position);
   const uint32_t mark = context.list.Mark();
