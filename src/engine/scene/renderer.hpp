@@ -77,8 +77,8 @@ class Renderer : public Component, private PoseWatcher {
   mutable RankSeen rank_seen_;
 
  public:
-  // Last, so that with the rank above and a sprite's look after them they share few cache
-  // lines: batches compare them for every renderer at rest, every frame.
+  // Last, so that with a sprite's look after them they share a cache line or two: batches
+  // compare them for every renderer at rest, every frame.
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 };

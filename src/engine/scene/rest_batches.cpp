@@ -1,6 +1,7 @@
 #include "engine/scene/rest_batches.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/sprite_renderer.hpp"
 
@@ -22,8 +23,18 @@ bool KeyBefore(const DrawKey& x, const DrawKey& y) {
 }
 }  // namespace
 
+// A member and what it looked like when it joined, kept here rather than in the renderer so
+// that the comparison each frame reads as little of the renderer as it can.
+struct RestBatches::Member {
+  SpriteRenderer* renderer;
+  std::uint64_t sequence;
+  SpriteRenderer::Look look;
+  int order;
+  std::string layer;
+};
+
 struct RestBatches::Batch {
-  std::vector<SpriteRenderer*> members;  // by sequence
+  std::vector<Member> members;  // by sequence
   // Since the last drawing, members only joined at the end: the kept triangles still hold.
   bool appended_only = true;
   // As last drawn: the triangles, and which member's end where.
@@ -64,7 +75,7 @@ void RestBatches::Join(SpriteRenderer& renderer) {
     const Batch& b = *run->batches[i];
     if (b.members.empty()) continue;
     if (first == kNone) first = i;
-    if (b.members.front()->sequence_ > sequence) break;
+    if (b.members.front().sequence > sequence) break;
     target = i;
   }
   if (target == kNone) target = first;
@@ -74,9 +85,9 @@ void RestBatches::Join(SpriteRenderer& renderer) {
   }
   Batch& batch = *run->batches[target];
   const auto at = std::upper_bound(batch.members.begin(), batch.members.end(), sequence,
-                                   [](std::uint64_t s, const SpriteRenderer* r) { return s < r->sequence_; });
+                                   [](std::uint64_t s, const Member& m) { return s < m.sequence; });
   if (at != batch.members.end()) batch.appended_only = false;
-  batch.members.insert(at, &renderer);
+  batch.members.insert(at, {&renderer, sequence, renderer.LookNow(), renderer.sortingOrder, renderer.sortingLayerName});
   if (batch.members.size() > kMaxMembers) Split(*run, target);
 }
 
@@ -96,8 +107,8 @@ void RestBatches::Leave(Renderer& renderer) {
   for (auto& batch : run->batches) {
     auto& members = batch->members;
     const auto at = std::lower_bound(members.begin(), members.end(), renderer.sequence_,
-                                     [](const SpriteRenderer* r, std::uint64_t s) { return r->sequence_ < s; });
-    if (at != members.end() && *at == &renderer) {
+                                     [](const Member& m, std::uint64_t s) { return m.sequence < s; });
+    if (at != members.end() && at->renderer == &renderer) {
       members.erase(at);
       batch->appended_only = false;
       return;
@@ -112,13 +123,14 @@ void RestBatches::CollectChanged(std::vector<Renderer*>& out) const {
       for (std::size_t i = 0; i < members.size(); ++i) {
         // Thousands of renderers far apart in memory: ask for the next ones' lines early.
         if (i + 8 < members.size()) {
-          __builtin_prefetch(&members[i + 8]->rank_seen_);
-          __builtin_prefetch(&members[i + 8]->kept_look_);
+          const SpriteRenderer* ahead = members[i + 8].renderer;
+          __builtin_prefetch(&ahead->sortingLayerName);
+          __builtin_prefetch(&ahead->color);
         }
-        const SpriteRenderer* r = members[i];
-        if (!r->SpriteRenderer::LookKept() || r->sortingOrder != run->key.order ||
-            r->sortingLayerName != r->rank_seen_.name) {
-          out.push_back(members[i]);
+        const Member& m = members[i];
+        const SpriteRenderer& r = *m.renderer;
+        if (!(r.LookNow() == m.look) || r.sortingOrder != m.order || r.sortingLayerName != m.layer) {
+          out.push_back(m.renderer);
         }
       }
     }
@@ -127,7 +139,9 @@ void RestBatches::CollectChanged(std::vector<Renderer*>& out) const {
 
 void RestBatches::CollectAll(std::vector<Renderer*>& out) const {
   for (const auto& run : runs_) {
-    for (const auto& batch : run->batches) out.insert(out.end(), batch->members.begin(), batch->members.end());
+    for (const auto& batch : run->batches) {
+      for (const Member& m : batch->members) out.push_back(m.renderer);
+    }
   }
 }
 
@@ -144,7 +158,7 @@ void RestBatches::Redraw(const RenderContext& context, bool everything, std::vec
       RenderContext into{batch.list, context.layers, context.text, context.textures,
                          context.world_to_pixels, context.screen_size, context.time};
       for (std::size_t i = batch.drawn_sequences.size(); i < batch.members.size();) {
-        SpriteRenderer* member = batch.members[i];
+        SpriteRenderer* member = batch.members[i].renderer;
         const std::size_t commands = batch.list.CommandCount();
         member->Draw(into);
         if (batch.list.CommandCount() > commands + 1) {

@@ -37,6 +37,7 @@ class RestBatches {
   std::size_t VertexCount() const;
 
  private:
+  struct Member;
   struct Batch;
   struct KeyRun;
   KeyRun* RunOf(const DrawKey& key);
