@@ -62,6 +62,14 @@ void Transform::Unwatch(PoseWatcher& watcher) {
 }
 
 void Transform::TellWatchers() {
+  // Most often the one watcher is this node's own: no list needed.
+  if (watched_below_ == 1 && watchers_.size() == 1) {
+    PoseWatcher* watcher = watchers_.front();
+    watchers_.clear();
+    for (Transform* t = this; t; t = t->parent_) --t->watched_below_;
+    watcher->PoseChanged();
+    return;
+  }
   std::vector<PoseWatcher*> told;
   const std::uint32_t count = watched_below_;
   TakeWatchers(told);

@@ -183,9 +183,15 @@ void RestBatches::Redraw(const RenderContext& context, bool everything, std::vec
 
 void RestBatches::Submit(DrawList& list) const {
   if (runs_.empty()) return;
-  // A copy: submitting grows the list under a view of it.
-  const std::span<const DrawCommand> sorted = list.Commands();
-  const std::vector<DrawCommand> walked(sorted.begin(), sorted.end());
+  const std::span<const DrawCommand> walked = list.Commands();
+  // Submitted once the view of the list is no longer read: submitting grows it.
+  struct Piece {
+    const KeyRun* run;
+    const Mesh* mesh;
+    std::uint32_t first, count;
+    std::uint64_t sequence;
+  };
+  std::vector<Piece> pieces;
   for (const auto& run : runs_) {
     struct ByKey {
       bool operator()(const DrawCommand& c, const DrawKey& k) const { return KeyBefore(c.key, k); }
@@ -205,13 +211,14 @@ void RestBatches::Submit(DrawList& list) const {
       for (; cut != same_end && cut->sequence < drawn.back(); ++cut) {
         const auto k = static_cast<std::size_t>(std::upper_bound(drawn.begin(), drawn.end(), cut->sequence) - drawn.begin());
         if (k == start) continue;
-        list.SubmitShared(run->key, mesh, start_index, batch.ends[k - 1] - start_index, drawn[start]);
+        pieces.push_back({run.get(), &mesh, start_index, batch.ends[k - 1] - start_index, drawn[start]});
         start = k;
         start_index = batch.ends[k - 1];
       }
-      list.SubmitShared(run->key, mesh, start_index, batch.ends.back() - start_index, drawn[start]);
+      pieces.push_back({run.get(), &mesh, start_index, batch.ends.back() - start_index, drawn[start]});
     }
   }
+  for (const Piece& p : pieces) list.SubmitShared(p.run->key, *p.mesh, p.first, p.count, p.sequence);
 }
 
 std::size_t RestBatches::VertexCount() const {
