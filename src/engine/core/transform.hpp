@@ -69,12 +69,6 @@ class Transform {
   Vec2 InverseTransformPoint(Vec2 world) const { return worldToLocal().Apply(world); }
   Vec2 TransformDirection(Vec2 local) const { return math::Rotate(local, rotation()); }
 
-  // Changes whenever the world matrix is rebuilt, so an unchanged stamp means an unchanged
-  // world pose.
-  std::uint64_t WorldStamp() const {
-    WorldMatrix();
-    return world_stamp_;
-  }
   // The watcher hears once of the next change to this node's world pose: its own pose, its
   // parent, or an ancestor's pose. It must be unwatched before it goes.
   void Watch(PoseWatcher& watcher);

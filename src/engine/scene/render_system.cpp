@@ -103,29 +103,26 @@ void RenderSystem::TakeBackWoken() {
 
 void RenderSystem::NoteStill(Renderer& renderer, const RenderContext& context) {
   if (!batching_ || !renderer.CanRest()) return;
-  // While walked, the matrix stamp tells whether it moved; the pose is watched only at rest.
-  const std::uint64_t stamp = renderer.transform().WorldStamp();
   const DrawKey key = renderer.KeyFor(context);
   const DrawKey& kept = renderer.kept_key_;
   const bool same_key = key.layer_rank == kept.layer_rank && key.order == kept.order && key.depth == kept.depth;
-  if (renderer.still_frames_ > 0 && stamp == renderer.kept_stamp_ && same_key && renderer.LookKept()) {
+  if (renderer.still_frames_ > 0 && renderer.watching_ && same_key && renderer.LookKept()) {
     if (++renderer.still_frames_ < kRestAfterFrames) return;
     // Batches keep sprites: what their look is made of is known.
     auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer);
     if (!sprite) return;
     Unwalk(renderer);
     renderer.place_ = Renderer::Place::kResting;
-    if (!renderer.watching_) {
-      renderer.transform().Watch(renderer);
-      renderer.watching_ = true;
-    }
     batches_->Join(*sprite);
     return;
   }
   renderer.still_frames_ = 1;
-  renderer.kept_stamp_ = stamp;
   renderer.kept_key_ = key;
   renderer.KeepLook();
+  if (!renderer.watching_) {
+    renderer.transform().Watch(renderer);
+    renderer.watching_ = true;
+  }
 }
 
 void RenderSystem::Render() {

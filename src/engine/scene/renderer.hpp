@@ -65,7 +65,6 @@ class Renderer : public Component, private PoseWatcher {
   bool watching_ = false;  // its pose watch is set and has not fired
   bool wake_queued_ = false;
   int still_frames_ = 0;  // frames drawn with the same pose, key and look
-  std::uint64_t kept_stamp_ = 0;  // of the world matrix
   DrawKey kept_key_;
 
   // The rank of the layer name last drawn under: thousands of renderers a frame would
