@@ -24,6 +24,8 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetTicking(Phase phase, bool on) { world().SetTicking(*this, phase, on); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 void Component::Expose(const std::string& name, std::function<void()> operation) {

@@ -1,5 +1,6 @@
 #pragma once
 // Base of every behaviour. The world calls the hooks; a component never owns other objects.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,10 @@ class Transform;
 class World;
 class Collider2D;
 struct Collision2D;
+
+// The phases the world walks its components through each frame.
+enum class Phase : unsigned char { kFixedUpdate, kUpdate, kLateUpdate };
+inline constexpr int kPhaseCount = 3;
 
 class Component : public Lifetime {
  public:
@@ -35,9 +40,9 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() { wants_update_ = false; }
-  virtual void FixedUpdate() { wants_fixed_update_ = false; }
-  virtual void LateUpdate() { wants_late_update_ = false; }
+  virtual void Update() { wants_[static_cast<int>(Phase::kUpdate)] = false; }
+  virtual void FixedUpdate() { wants_[static_cast<int>(Phase::kFixedUpdate)] = false; }
+  virtual void LateUpdate() { wants_[static_cast<int>(Phase::kLateUpdate)] = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -65,6 +70,12 @@ class Component : public Lifetime {
   void StopAllRoutines();
   bool IsRoutineRunning(const std::string& name) const;
 
+ protected:
+  // A component with nothing to do in a phase for a while (an arrow stuck in the ground) leaves
+  // the world's walk of that phase; asked back, it is walked again in its place from the next
+  // walk on.
+  void SetTicking(Phase phase, bool on);
+
  private:
   friend class GameObject;
   friend class World;
@@ -73,9 +84,10 @@ class Component : public Lifetime {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool wants_update_ = true;
-  bool wants_fixed_update_ = true;
-  bool wants_late_update_ = true;
+  // Per phase: whether the hook is wanted, and whether the world's walk of it holds this.
+  bool wants_[kPhaseCount] = {true, true, true};
+  bool listed_[kPhaseCount] = {};
+  std::uint64_t order_ = 0;  // registration order: each walk goes by it
   bool destroyed_ = false;
   // Whether OnEnable has run without a matching OnDisable.
   bool live_ = false;

@@ -20,6 +20,8 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
       return;
     }
   }
+  // Kept poses go stale even when the world pose stays: it is rebuilt through other matrices.
+  if (watched_below_ > 0) TellWatchers();
   const Vec3 world_pos = position();
   const float world_rot = rotation();
   const Vec2 world_scale = lossyScale();
@@ -40,10 +42,48 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  if (watched_below_ > 0) TellWatchers();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   own_changed_ = true;
+}
+
+void Transform::Watch(PoseWatcher& watcher) {
+  watchers_.push_back(&watcher);
+  for (Transform* t = this; t; t = t->parent_) ++t->watched_below_;
+}
+
+void Transform::Unwatch(PoseWatcher& watcher) {
+  const auto it = std::find(watchers_.begin(), watchers_.end(), &watcher);
+  if (it == watchers_.end()) return;
+  watchers_.erase(it);
+  for (Transform* t = this; t; t = t->parent_) --t->watched_below_;
+}
+
+void Transform::TellWatchers() {
+  // Most often the one watcher is this node's own: no list needed.
+  if (watched_below_ == 1 && watchers_.size() == 1) {
+    PoseWatcher* watcher = watchers_.front();
+    watchers_.clear();
+    for (Transform* t = this; t; t = t->parent_) --t->watched_below_;
+    watcher->PoseChanged();
+    return;
+  }
+  std::vector<PoseWatcher*> told;
+  const std::uint32_t count = watched_below_;
+  TakeWatchers(told);
+  for (Transform* t = parent_; t; t = t->parent_) t->watched_below_ -= count;
+  // Last, so a watcher that watches again finds the counts straight.
+  for (PoseWatcher* watcher : told) watcher->PoseChanged();
+}
+
+void Transform::TakeWatchers(std::vector<PoseWatcher*>& out) {
+  if (watched_below_ == 0) return;
+  out.insert(out.end(), watchers_.begin(), watchers_.end());
+  watchers_.clear();
+  watched_below_ = 0;
+  for (Transform* child : children_) child->TakeWatchers(out);
 }
 
 Transform* Transform::GetChild(int index) const {

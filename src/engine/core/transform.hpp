@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/pose_watcher.hpp"
 
 namespace engine {
 
@@ -36,16 +37,19 @@ class Transform {
 
   Vec3 localPosition() const { return local_position_; }
   void SetLocalPosition(Vec3 p) {
+    if (watched_below_ > 0 && !(p == local_position_)) TellWatchers();
     local_position_ = p;
     own_changed_ = true;
   }
   float localRotation() const { return local_rotation_; }
   void SetLocalRotation(float degrees) {
+    if (watched_below_ > 0 && !(degrees == local_rotation_)) TellWatchers();
     local_rotation_ = degrees;
     own_changed_ = true;
   }
   Vec3 localScale() const { return local_scale_; }
   void SetLocalScale(Vec3 s) {
+    if (watched_below_ > 0 && !(s == local_scale_)) TellWatchers();
     local_scale_ = s;
     own_changed_ = true;
   }
@@ -65,6 +69,11 @@ class Transform {
   Vec2 InverseTransformPoint(Vec2 world) const { return worldToLocal().Apply(world); }
   Vec2 TransformDirection(Vec2 local) const { return math::Rotate(local, rotation()); }
 
+  // The watcher hears once of the next change to this node's world pose: its own pose, its
+  // parent, or an ancestor's pose. It must be unwatched before it goes.
+  void Watch(PoseWatcher& watcher);
+  void Unwatch(PoseWatcher& watcher);
+
   // Unit axes of the world rotation.
   Vec2 right() const { return Vec2::FromAngle(rotation()); }
   Vec2 up() const { return Vec2::FromAngle(rotation() + 90.0f); }
@@ -75,6 +84,9 @@ class Transform {
   friend class World;
   void DetachFromParent();
   const Affine2& WorldMatrix() const;
+  // Tells and forgets every watcher of this subtree: its world poses are about to change.
+  void TellWatchers();
+  void TakeWatchers(std::vector<PoseWatcher*>& out);
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -82,6 +94,9 @@ class Transform {
   Vec3 local_position_{};
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+  std::vector<PoseWatcher*> watchers_;
+  // Watchers of this node and its descendants, so a move with nobody watching below costs nothing.
+  std::uint32_t watched_below_ = 0;
 
   // The world matrix is rebuilt only when this node's pose changed or its parent's matrix was
   // rebuilt since: every rebuild takes a new stamp, and a child remembers its parent's.

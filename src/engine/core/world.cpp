@@ -90,7 +90,59 @@ void World::ForEachSystem(const std::function<void(WorldSystem&)>& call) {
   for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
 
-void World::Register(Component& component) { components_.push_back(&component); }
+void World::Register(Component& component) {
+  components_.push_back(&component);
+  component.order_ = next_order_++;
+  for (int p = 0; p < kPhaseCount; ++p) {
+    walks_[p].members.push_back(&component);
+    component.listed_[p] = true;
+  }
+}
+
+void World::SetTicking(Component& component, Phase phase, bool on) {
+  const int p = static_cast<int>(phase);
+  component.wants_[p] = on;
+  PhaseWalk& walk = walks_[p];
+  if (!on) {
+    walk.thinned = true;
+  } else if (!component.listed_[p]) {
+    component.listed_[p] = true;
+    walk.rejoining.push_back(&component);
+  }
+}
+
+void World::RunPhase(Phase phase) {
+  const int p = static_cast<int>(phase);
+  PhaseWalk& walk = walks_[p];
+  const auto by_order = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  if (!walk.rejoining.empty()) {
+    std::sort(walk.rejoining.begin(), walk.rejoining.end(), by_order);
+    const auto old_end = static_cast<std::ptrdiff_t>(walk.members.size());
+    walk.members.insert(walk.members.end(), walk.rejoining.begin(), walk.rejoining.end());
+    walk.rejoining.clear();
+    std::inplace_merge(walk.members.begin(), walk.members.begin() + old_end, walk.members.end(), by_order);
+  }
+  // Components made during the walk join its end and are first walked next time.
+  const size_t count = walk.members.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = walk.members[i];
+    if (!c->live_ || !c->started_ || !c->wants_[p] || c->destroyed_) continue;
+    switch (phase) {
+      case Phase::kFixedUpdate: c->FixedUpdate(); break;
+      case Phase::kUpdate: c->Update(); break;
+      case Phase::kLateUpdate: c->LateUpdate(); break;
+    }
+    if (!c->wants_[p]) walk.thinned = true;
+  }
+  if (walk.thinned) {
+    walk.thinned = false;
+    std::erase_if(walk.members, [p](Component* c) {
+      if (c->wants_[p]) return false;
+      c->listed_[p] = false;
+      return true;
+    });
+  }
+}
 
 void World::QueueStart(Component& component) {
   if (!component.started_) pending_start_.emplace_back(&component);
@@ -159,18 +211,10 @@ void World::Tick(float real_dt) {
   RunFixedSteps();
   RunStarts();
 
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_ && c->wants_update_ && !c->destroyed_) c->Update();
-  }
+  RunPhase(Phase::kUpdate);
   scheduler_.RunDue(time_);
   tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
-  const size_t late_count = components_.size();
-  for (size_t i = 0; i < late_count; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_ && c->wants_late_update_ && !c->destroyed_) c->LateUpdate();
-  }
+  RunPhase(Phase::kLateUpdate);
   ForEachSystem([](WorldSystem& s) { s.Render(); });
   scheduler_.RunEndOfFrame(time_);
   ProcessDestruction();
@@ -196,11 +240,7 @@ void World::RunFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
-      if (c->live_ && c->started_ && c->wants_fixed_update_ && !c->destroyed_) c->FixedUpdate();
-    }
+    RunPhase(Phase::kFixedUpdate);
     ForEachSystem([this](WorldSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     time_.deltaTime = frame_dt;
@@ -264,7 +304,12 @@ void World::DestroyNow(std::vector<GameObject*> roots) {
     pending_destroy_.clear();
   }
   if (doomed.empty()) return;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  const auto destroyed = [](Component* c) { return c->destroyed_; };
+  std::erase_if(components_, destroyed);
+  for (PhaseWalk& walk : walks_) {
+    std::erase_if(walk.members, destroyed);
+    std::erase_if(walk.rejoining, destroyed);
+  }
   for (GameObject* o : doomed) {
     o->transform().DetachFromParent();
     o->transform().children_.clear();

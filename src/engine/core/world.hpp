@@ -106,6 +106,9 @@ class World {
 
   void ForEachSystem(const std::function<void(WorldSystem&)>& call);
   void Register(Component& component);
+  void SetTicking(Component& component, Phase phase, bool on);
+  // Calls the phase's hook on every live, started component that wants it, in registration order.
+  void RunPhase(Phase phase);
   void QueueStart(Component& component);
   void RunStarts();
   void RunFixedSteps();
@@ -125,6 +128,14 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // Per phase, the components it walks: those that want the hook, by registration order.
+  struct PhaseWalk {
+    std::vector<Component*> members;
+    std::vector<Component*> rejoining;  // merged in before the next walk
+    bool thinned = false;  // some member no longer wants the hook
+  };
+  PhaseWalk walks_[kPhaseCount];
+  std::uint64_t next_order_ = 0;
   std::vector<Ref<Component>> pending_start_;
   std::vector<Ref<GameObject>> pending_destroy_;
   struct DelayedDestroy {

@@ -10,7 +10,8 @@ namespace {
 bool DrawsBefore(const DrawCommand& x, const DrawCommand& y) {
   if (x.key.layer_rank != y.key.layer_rank) return x.key.layer_rank < y.key.layer_rank;
   if (x.key.order != y.key.order) return x.key.order < y.key.order;
-  return x.key.depth > y.key.depth;
+  if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
+  return x.sequence < y.sequence;
 }
 }  // namespace
 
@@ -18,6 +19,7 @@ void DrawList::Clear() {
   mesh_.Clear();
   commands_.clear();
   claimed_end_ = 0;
+  sequence_ = 0;
   sorted_ = true;
 }
 
@@ -32,8 +34,19 @@ void DrawList::Submit(const DrawKey& key, std::uint32_t first_index, TextureId t
     Log::Error("DrawList::Submit: range overlaps an earlier command");
     return;
   }
-  commands_.push_back({key, texture, first_index, end - first_index});
+  commands_.push_back({key, texture, first_index, end - first_index, sequence_});
   claimed_end_ = end;
+  sorted_ = false;
+}
+
+void DrawList::SubmitShared(const DrawKey& key, const Mesh& mesh, std::uint32_t first_index,
+                            std::uint32_t count, std::uint64_t sequence) {
+  if (count == 0) return;
+  if (first_index + std::uint64_t{count} > mesh.indices.size()) {
+    Log::Error("DrawList::SubmitShared: indices ", first_index, "+", count, " are past the end ", mesh.indices.size());
+    return;
+  }
+  commands_.push_back({key, kNoTexture, first_index, count, sequence, &mesh});
   sorted_ = false;
 }
 

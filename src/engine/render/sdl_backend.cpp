@@ -77,9 +77,8 @@ SDL_Texture* SdlBackend::Resolve(TextureId id) {
   return uploaded.texture;
 }
 
-void SdlBackend::Flush(const DrawList& list, SDL_Texture* texture) {
+void SdlBackend::Flush(const Mesh& mesh, SDL_Texture* texture) {
   if (batch_.empty()) return;
-  const Mesh& mesh = list.mesh();
   const Vertex* v = mesh.vertices.data();
   const int stride = static_cast<int>(sizeof(Vertex));
   if (SDL_RenderGeometryRaw(renderer_, texture, &v->position.x, stride,
@@ -96,22 +95,24 @@ void SdlBackend::Draw(const DrawList& list) {
   last_batches_ = 0;
   if (renderer_ == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const Mesh& mesh = list.mesh();
   SDL_Texture* current = nullptr;
+  const Mesh* current_mesh = &list.mesh();
   for (const DrawCommand& command : list.Commands()) {
     SDL_Texture* texture = nullptr;
     if (command.texture != kNoTexture) {
       texture = Resolve(command.texture);
       if (texture == nullptr) continue;
     }
-    if (texture != current) {
-      Flush(list, current);
+    const Mesh& mesh = list.MeshOf(command);
+    if (texture != current || &mesh != current_mesh) {
+      Flush(*current_mesh, current);
       current = texture;
+      current_mesh = &mesh;
     }
     batch_.insert(batch_.end(), mesh.indices.begin() + command.first_index,
                   mesh.indices.begin() + command.first_index + command.index_count);
   }
-  Flush(list, current);
+  Flush(*current_mesh, current);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class SdlBackend {
 
   void Clear(Color color);
   void Draw(const DrawList& list);
-  // SDL_RenderGeometryRaw calls in the last Draw: runs of one texture are batched.
+  // SDL_RenderGeometryRaw calls in the last Draw: runs of one texture and one mesh are batched.
   std::size_t LastBatchCount() const { return last_batches_; }
 
  private:
@@ -33,7 +33,7 @@ class SdlBackend {
     std::uint32_t version = 0;
   };
   SDL_Texture* Resolve(TextureId id);
-  void Flush(const DrawList& list, SDL_Texture* texture);
+  void Flush(const Mesh& mesh, SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   const TextureStore& textures_;

@@ -170,9 +170,9 @@ Color SoftwareRaster::PixelAt(int x, int y) const {
 }
 
 void SoftwareRaster::Draw(const DrawList& list, const TextureStore& textures) {
-  const Mesh& mesh = list.mesh();
-  const std::size_t vertex_count = mesh.vertices.size();
   for (const DrawCommand& command : list.Commands()) {
+    const Mesh& mesh = list.MeshOf(command);
+    const std::size_t vertex_count = mesh.vertices.size();
     const Texture* texture = nullptr;
     if (command.texture != kNoTexture) {
       texture = textures.Find(command.texture);

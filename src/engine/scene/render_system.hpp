@@ -1,6 +1,7 @@
 #pragma once
 // Builds the frame's draw list: the world through the main camera, then the screen passes.
 // Back ends (SDL window, software raster for screenshots) draw the list it leaves.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace engine {
 
 class World;
 class Renderer;
+class RestBatches;
 class ScreenPass;
+struct RenderContext;
 
 struct RenderStats {
   size_t frames = 0;  // frames whose list was built
@@ -43,6 +46,10 @@ class RenderSystem : public WorldSystem {
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  // On by default: renderers at rest are drawn from batches kept between frames. Off, every
+  // renderer is drawn on its own each frame; the picture is the same.
+  void SetBatching(bool on);
+  bool batching() const { return batching_; }
   void AddScreenPass(ScreenPass& pass);
   void RemoveScreenPass(ScreenPass& pass);
 
@@ -54,9 +61,22 @@ class RenderSystem : public WorldSystem {
   const RenderStats& stats() const { return stats_; }
 
  private:
+  friend class Renderer;
+  // A renderer this many frames alike joins a batch: a sprite that moves every other frame
+  // would otherwise go in and out.
+  static constexpr int kRestAfterFrames = 10;
+
   World& world_;
   Vec2 screen_size_{1920, 1080};
-  std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> walked_;  // drawn on their own each frame, by sequence
+  std::vector<Renderer*> waking_;  // back to the walk at the next build
+  std::unique_ptr<RestBatches> batches_;
+  std::uint64_t next_sequence_ = 1;
+  bool batching_ = true;
+  // What the batches were drawn through.
+  Affine2 batch_to_pixels_;
+  Vec2 batch_screen_size_;
+  std::uint64_t batch_layers_ = 0;
   std::vector<ScreenPass*> passes_;
   DrawList list_;
   SortingLayers layers_;
@@ -68,6 +88,13 @@ class RenderSystem : public WorldSystem {
   bool stale_ = false;  // a frame passed without being drawn
 
   void BuildList();
+  void DrawWorld(RenderContext& context);
+  bool Sleep(Renderer& renderer);
+  void QueueWake(Renderer& renderer);
+  void TakeBackWoken();
+  void Unwalk(Renderer& renderer);
+  // After a walked renderer drew: counts the frames it held still, and lets it rest.
+  void NoteStill(Renderer& renderer, const RenderContext& context);
 };
 
 }  // namespace engine

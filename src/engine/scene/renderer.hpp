@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/pose_watcher.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace engine {
 
 class Camera;
+class RenderSystem;
+class RestBatches;
 class SortingLayers;
 class TextRenderer;
 class TextureStore;
@@ -24,11 +27,8 @@ struct RenderContext {
   float time;
 };
 
-class Renderer : public Component {
+class Renderer : public Component, private PoseWatcher {
  public:
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-
   void OnEnable() override;
   void OnDisable() override;
 
@@ -37,7 +37,36 @@ class Renderer : public Component {
  protected:
   DrawKey KeyFor(const RenderContext& context) const;
 
+  // A renderer whose picture follows only from its world pose, the camera, its sorting and a
+  // look of its own can rest: once all of these held still for a while it is drawn from a
+  // batch kept between frames instead of being walked. The look is compared every frame, so
+  // LookKept must be cheap.
+  virtual bool CanRest() const { return false; }
+  virtual void KeepLook() {}
+  virtual bool LookKept() const { return true; }
+
+  // For a renderer that knows it draws nothing until its pose changes: it leaves the walk, and
+  // comes back when the pose changes (Woken is called then) or Wake is called. False when it
+  // could not (it is not walked now).
+  bool Sleep();
+  void Wake();
+  virtual void Woken() {}
+
  private:
+  friend class RenderSystem;
+  friend class RestBatches;
+  void PoseChanged() override;
+
+  // Kept by the render system.
+  enum class Place : unsigned char { kOut, kWalked, kResting, kSleeping };
+  Place place_ = Place::kOut;
+  RenderSystem* system_ = nullptr;
+  std::uint64_t sequence_ = 0;  // submission order: of two with one key, the later draws on top
+  bool watching_ = false;  // its pose watch is set and has not fired
+  bool wake_queued_ = false;
+  int still_frames_ = 0;  // frames drawn with the same pose, key and look
+  DrawKey kept_key_;
+
   // The rank of the layer name last drawn under: thousands of renderers a frame would
   // otherwise each look their layer up by name.
   struct RankSeen {
@@ -46,6 +75,12 @@ class Renderer : public Component {
     int rank = 0;
   };
   mutable RankSeen rank_seen_;
+
+ public:
+  // Last, so that with a sprite's look after them they share a cache line or two: batches
+  // compare them for every renderer at rest, every frame.
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
 };
 
 // Screen passes submit at this layer rank and above, so they draw over every world layer.

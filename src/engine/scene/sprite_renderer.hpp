@@ -17,7 +17,23 @@ class SpriteRenderer : public Renderer {
 
   void Draw(RenderContext& context) override;
 
+ protected:
+  bool CanRest() const override { return true; }
+  void KeepLook() override { kept_look_ = LookNow(); }
+  bool LookKept() const override { return LookNow() == kept_look_; }
+
  private:
+  friend class RestBatches;  // compares the look of thousands at rest each frame, inline
+  struct Look {
+    const VectorSprite* sprite = nullptr;
+    std::uint64_t revision = 0;
+    Color color;
+    bool flip_x = false, flip_y = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookNow() const { return {sprite.get(), sprite ? sprite->Revision() : 0, color, flipX, flipY}; }
+  Look kept_look_;
+
   // What a frame drew with.
   struct Drawn {
     const VectorSprite* sprite = nullptr;

@@ -18,14 +18,27 @@ Vec2 TrailRenderer::GetPosition(int index) const {
   return points_[static_cast<size_t>(index)].position;
 }
 
+void TrailRenderer::OnEnable() {
+  Renderer::OnEnable();
+  SetTicking(Phase::kLateUpdate, true);
+}
+
+void TrailRenderer::Woken() {
+  left_rest_ = true;
+  SetTicking(Phase::kLateUpdate, true);
+}
+
 void TrailRenderer::LateUpdate() {
   const float now = Component::time().time;
+  if (left_rest_ && !points_.empty()) points_.back().born = now;
+  left_rest_ = false;
   while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
   if (!emitting) return;
   const Vec2 head = transform().position().xy();
   if (points_.empty() || Vec2::Distance(points_.back().position, head) >= minVertexDistance) {
     points_.push_back({head, now});
   }
+  if (points_.size() == 1 && points_.back().position == head && Sleep()) SetTicking(Phase::kLateUpdate, false);
 }
 
 void TrailRenderer::Draw(RenderContext& context) {

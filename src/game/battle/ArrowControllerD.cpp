@@ -23,6 +23,8 @@ void ArrowControllerD::Awake() {
 }
 
 void ArrowControllerD::FixedUpdate() {
+  // Stuck for good: nothing to turn any more.
+  if (isStack) SetTicking(engine::Phase::kFixedUpdate, false);
   if (isStack || !isFollowTrajectory || !rgb) return;
   const Vec2 v = rgb->velocity();
   if (v.x == 0 && v.y == 0) return;

@@ -99,6 +99,8 @@ void ProjectileImpacts::Stack() { Settle(false); }
 void ProjectileImpacts::StickInGround(Collider2D& ground) {
   Settle(true);
   StopBeingSimulated();
+  // In the ground for good: even a body left out of the simulation is walked every step.
+  if (rgb) rgb->SetEnabled(false);
   ShowAtRest(Rest::kGround);
   transform().SetParent(&ground.gameObject().transform(), true);
 }

@@ -102,6 +102,60 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start", "o.Update"}));
 }
 
+// Writes its Update and LateUpdate into the journal; can leave and rejoin either walk.
+class Ticker : public Component {
+ public:
+  Ticker(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  void Update() override {
+    journal_.push_back(label_ + ".Update");
+    if (leave_after_update) SetTicking(Phase::kUpdate, leave_after_update = false);
+  }
+  void LateUpdate() override { journal_.push_back(label_ + ".Late"); }
+  void Ticking(Phase phase, bool on) { SetTicking(phase, on); }
+  bool leave_after_update = false;
+
+ private:
+  Journal& journal_;
+  std::string label_;
+};
+
+TEST(Lifecycle, AComponentOutOfAPhaseIsWalkedAgainInItsPlaceWhenItAsks) {
+  Journal j;
+  World world;
+  Ticker* t[3];
+  for (int i = 0; i < 3; ++i) t[i] = &world.CreateObject("o").AddComponent<Ticker>(j, std::string(1, char('a' + i)));
+  const Journal all{"a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late"};
+  testing::RunFrames(world, 1);
+  j.clear();
+
+  t[1]->leave_after_update = true;
+  testing::RunFrames(world, 2);
+  EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late",  //
+                        "a.Update", "c.Update", "a.Late", "b.Late", "c.Late"}));
+
+  j.clear();
+  t[1]->Ticking(Phase::kUpdate, true);
+  t[1]->Ticking(Phase::kUpdate, true);  // asked twice: walked once
+  testing::RunFrames(world, 1);
+  EXPECT_EQ(j, all) << "back between a and c";
+
+  j.clear();
+  t[0]->Ticking(Phase::kLateUpdate, false);
+  t[0]->Ticking(Phase::kLateUpdate, true);  // back before the walk noticed
+  testing::RunFrames(world, 1);
+  EXPECT_EQ(j, all);
+
+  j.clear();
+  t[0]->Ticking(Phase::kLateUpdate, false);
+  testing::RunFrames(world, 1);
+  t[0]->Ticking(Phase::kLateUpdate, true);
+  world.Destroy(&t[1]->gameObject());
+  testing::RunFrames(world, 2);
+  EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update", "b.Late", "c.Late",  //
+                        "a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late",  //
+                        "a.Update", "c.Update", "a.Late", "c.Late"}));
+}
+
 TEST(Lifecycle, LookupsFindComponentsOnSelfChildrenParentsAndByTagOrName) {
   Journal j;
   World world;

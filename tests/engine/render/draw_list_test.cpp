@@ -91,5 +91,32 @@ TEST(DrawList, CountsCommandsAndVerticesAndDropsBadRanges) {
   Log::SetQuiet(false);
 }
 
+// Batches kept between frames draw from their own mesh, placed among the list's commands by a
+// sequence: of two commands with one key, the lower sequence draws first, whatever the
+// submission order; equal sequences keep it.
+TEST(DrawList, TiesGoBySequenceThenSubmissionAndSharedMeshesDrawFromTheirOwn) {
+  Log::SetQuiet(true);
+  RasterScene scene(8, 8);
+  scene.list.SetSequence(5);
+  scene.AddRect({{0, 0}, {8, 8}}, kRed);
+  scene.AddRect({{0, 0}, {4, 8}}, kGreen);  // same sequence: after the red
+  scene.list.SetSequence(1);
+  scene.AddRect({{0, 0}, {8, 8}}, kBlue);  // submitted last, drawn first
+  RasterScene kept(8, 8);
+  kept.AddRect({{0, 0}, {8, 4}}, kWhite);
+  const Mesh& shared = kept.list.mesh();
+  scene.list.SubmitShared({}, shared, 0, 6, 9);
+  const int warnings = Log::WarningCount();
+  scene.list.SubmitShared({}, shared, 3, 6, 9);  // past the mesh's end: refused
+  EXPECT_EQ(Log::WarningCount(), warnings + 1);
+  EXPECT_EQ(scene.list.CommandCount(), 4u);
+  scene.Render();
+  EXPECT_TRUE(Near(scene.At(2, 6), kGreen));
+  EXPECT_TRUE(Near(scene.At(6, 6), kRed));
+  EXPECT_TRUE(Near(scene.At(2, 2), kWhite));
+  EXPECT_TRUE(Near(scene.At(6, 2), kWhite));
+  Log::SetQuiet(false);
+}
+
 }  // namespace
 }  // namespace engine

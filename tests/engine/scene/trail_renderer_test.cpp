@@ -81,5 +81,24 @@ TEST_F(TrailRendererTest, StopsRecordingWhenNotEmittingAndClearsAtOnce) {
   EXPECT_TRUE(IsBackground({-9, 0}));
 }
 
+// An arrow in the ground: its trail rests on one point, draws nothing, and once moved again its
+// ribbon starts where it stood, that point ageing from the moment it left.
+TEST_F(TrailRendererTest, AfterALongStandItsRibbonStartsWhereItStoodForItsTime) {
+  Fly(5);  // at -9
+  Step(60);  // a second standing, four times the trail's time
+  EXPECT_EQ(trail->positionCount(), 1);
+  Rasterise();
+  EXPECT_TRUE(IsBackground({-9.1f, 0}));
+
+  Fly(10);  // a sixth of a second on
+  EXPECT_NEAR(trail->GetPosition(0).x, -9, 1e-4f) << "the point it stood on";
+  Rasterise();
+  EXPECT_TRUE(Near(At({-8.9f, 0}), kRed));
+  Fly(8);  // more than its time since it left
+  EXPECT_GT(trail->GetPosition(0).x, -9 + kStepPerFrame / 2);
+  Rasterise();
+  EXPECT_TRUE(IsBackground({-8.9f, 0}));
+}
+
 }  // namespace
 }  // namespace engine::testing
