@@ -153,8 +153,12 @@ void RenderSystem::DrawWorld(RenderContext& context) {
   const bool new_view = !(context.world_to_pixels == batch_to_pixels_) || !(context.screen_size == batch_screen_size_);
   batch_to_pixels_ = context.world_to_pixels;
   batch_screen_size_ = context.screen_size;
+  // A sprite whose view only shifted carries its triangles along, and tessellates anew once the
+  // view holds: the batches follow it a frame later, as a sprite drawn on its own would.
+  const bool view_settled = view_was_new_ && !new_view;
+  view_was_new_ = new_view;
   std::vector<Renderer*> evicted;
-  batches_->Redraw(context, new_view, evicted);
+  batches_->Redraw(context, new_view || view_settled, evicted);
   for (Renderer* r : evicted) QueueWake(*r);
   TakeBackWoken();
 

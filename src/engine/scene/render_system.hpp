@@ -76,6 +76,7 @@ class RenderSystem : public WorldSystem {
   // What the batches were drawn through.
   Affine2 batch_to_pixels_;
   Vec2 batch_screen_size_;
+  bool view_was_new_ = false;
   std::uint64_t batch_layers_ = 0;
   std::vector<ScreenPass*> passes_;
   DrawList list_;
