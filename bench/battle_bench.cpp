@@ -89,6 +89,9 @@ void BM_BattleFrameUnderStatuses(benchmark::State& state) {
     state.ResumeTiming();
     world.Tick(1.0f / 60);
   }
+  int dead = 0;
+  for (auto* hp : world.FindObjectsOfType<game::E_hp>()) dead += hp->isDead;
+  state.counters["dead"] = dead;
   state.counters["objects"] = static_cast<double>(world.ObjectCount());
   state.counters["draw_commands"] = static_cast<double>(world.System<engine::RenderSystem>().stats().draw_commands);
 }
