@@ -27,7 +27,9 @@ export FLETCHMOOR_WINDOW_BINARY="$PWD/build/release/fletchmoor"
 export FLETCHMOOR_CRASH_BINARY="$PWD/build/release/fletchmoor"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+# Twice as many tests as cores: many wait on a program they started or on the clock (at 2 cores,
+# 267 s against 376 s).
+ctest --test-dir build/test --output-on-failure -j"$(( $(nproc) * 2 ))"
 wait $web_build || { tail -40 build/web-build.log; echo "test.sh: the web build failed (build/web-build.log)" >&2; exit 1; }
 [ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 node tests/web/browser_test.mjs build/web /tmp/web_
