@@ -16,11 +16,11 @@ trap 'kill -- -$web_build 2>/dev/null || true' EXIT
 # The real-window test drives the Release program, as a player gets it; so do the crash-restart
 # cycles, whose many whole runs the sanitizers only slow down (every path they take also runs
 # sanitized in the other tests). It builds beside the test build, which links alone at the end.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF >/dev/null
+scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF
 cmake --build build/release --target fletchmoor -j"$(nproc)" > build/release-build.log 2>&1 &
 release_build=$!
 trap 'kill -- -$web_build 2>/dev/null || true; kill $release_build 2>/dev/null || true' EXIT
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON >/dev/null
+scripts/configure.sh build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON
 cmake --build build/test -j"$(nproc)"
 wait $release_build || { tail -40 build/release-build.log; echo "test.sh: the Release build failed (build/release-build.log)" >&2; exit 1; }
 export FLETCHMOOR_WINDOW_BINARY="$PWD/build/release/fletchmoor"
