@@ -26,3 +26,6 @@ foreach(entry
   string(SUBSTRING "${entry}" ${name_start} -1 name)
   set_tests_properties("${name}" PROPERTIES COST ${cost})  # a name no longer there is ignored
 endforeach()
+# The sound capture plays in a real window paced by the clock: it shares the machine with one
+# other test at most (two cores, twice as many tests at once), or too few of its shots land.
+set_tests_properties("MixCapture.ABusyBattleWithMusicNeverClips" PROPERTIES PROCESSORS 3)
