@@ -27,14 +27,9 @@ export FLETCHMOOR_WINDOW_BINARY="$PWD/build/release/fletchmoor"
 export FLETCHMOOR_CRASH_BINARY="$PWD/build/release/fletchmoor"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-wait $web_build || { tail -40 build/web-build.log; echo "test.sh: the web build failed (build/web-build.log)" >&2; exit 1; }
-[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
-# The browser test plays beside the native tests, many of which wait on the clock.
-node tests/web/browser_test.mjs build/web /tmp/web_ > build/browser-test.log 2>&1 &
-browser_test=$!
-trap 'kill -- -$web_build 2>/dev/null || true; kill $release_build $browser_test 2>/dev/null || true' EXIT
 # Twice as many tests as cores: many wait on a program they started or on the clock (at 2 cores,
 # 267 s against 376 s).
 ctest --test-dir build/test --output-on-failure -j"$(( $(nproc) * 2 ))"
-wait $browser_test || { cat build/browser-test.log; echo "test.sh: the browser test failed" >&2; exit 1; }
-cat build/browser-test.log
+wait $web_build || { tail -40 build/web-build.log; echo "test.sh: the web build failed (build/web-build.log)" >&2; exit 1; }
+[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+node tests/web/browser_test.mjs build/web /tmp/web_
