@@ -21,7 +21,7 @@ if [ "${1:-}" = "--web" ]; then
   exec node tests/web/serve.mjs build/web "$port"
 fi
 scripts/install-deps.sh play
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF >/dev/null
+scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF
 cmake --build build/release --target fletchmoor -j"$(nproc)"
 set +e
 build/release/fletchmoor "$@"

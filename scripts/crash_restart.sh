@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON >/dev/null
+scripts/configure.sh build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON
 cmake --build build/test --target app_tests -j4
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF >/dev/null
+scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=Release -DFLETCHMOOR_TESTS=OFF
 cmake --build build/release --target fletchmoor -j4
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 FLETCHMOOR_CRASH_CYCLES=${1:-1000} FLETCHMOOR_CRASH_SEED=${2:-1} FLETCHMOOR_CRASH_BINARY="$PWD/build/release/fletchmoor" \

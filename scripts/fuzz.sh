@@ -7,7 +7,7 @@ seconds=${1:-600}
 frames=${2:-20000}
 seed=${3:-1}
 scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON >/dev/null
+scripts/configure.sh build/test -DCMAKE_BUILD_TYPE=Debug -DFLETCHMOOR_SANITIZE=ON -DFLETCHMOOR_TESTS=ON
 cmake --build build/test --target app_tests -j4
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 end=$((SECONDS + seconds))

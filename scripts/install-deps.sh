@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh play   what building and playing the game needs (./play.sh)
 #   scripts/install-deps.sh        that and the test tools (./test.sh, the long checks, benchmarks)
 set -euo pipefail
-play=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+play=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,7 +5,7 @@ using engine::Color;
 using engine::VectorSprite;
 
 namespace {
-std::vector<engine::Vec2> Circle(float radius) {
+std::vector<engine::Vec2> CirclePoints(float radius) {
   constexpr int kPoints = 32;
   std::vector<engine::Vec2> points;
   for (int i = 0; i < kPoints; ++i) points.push_back(engine::Vec2::FromAngle(360.0f * i / kPoints) * radius);
@@ -58,7 +58,7 @@ SpritePtr BlackHole() {
   s->AddCircle({0, 0}, 1.0f, Color::Rgb(150, 80, 230, 0.35f))
       .AddCircle({0, 0}, 0.85f, Color::Rgb(60, 20, 90))
       .AddCircle({0, 0}, 0.62f, Color::Rgb(18, 6, 28))
-      .AddStroke(Circle(0.86f), 0.06f, Color::Rgb(220, 170, 255, 0.85f), true);
+      .AddStroke(CirclePoints(0.86f), 0.06f, Color::Rgb(220, 170, 255, 0.85f), true);
   return s;
 }
 
@@ -72,7 +72,7 @@ SpritePtr Glow(Color color) {
 
 SpritePtr Ring(Color color) {
   auto s = std::make_shared<VectorSprite>();
-  s->AddStroke(Circle(1.0f), 0.04f, color, true);
+  s->AddStroke(CirclePoints(1.0f), 0.04f, color, true);
   return s;
 }
 

@@ -12,7 +12,7 @@ constexpr Color kPaleIce = Color::Rgb(232, 248, 255);
 // A little of the part's own colour shows through the ice, so the parts stay apart.
 constexpr float kOwnTint = 0.12f;
 // Frost catches the light along the edges and on the rounded parts.
-constexpr Color kFrost = Color::Rgb(250, 254, 255, 0.75f);
+constexpr Color kFrozenArtFrost = Color::Rgb(250, 254, 255, 0.75f);
 constexpr float kFrostEdge = 0.035f;
 
 Color Ice(Color c) {
@@ -32,14 +32,14 @@ SpritePtr Frozen(const SpritePtr& sprite) {
         [&](const auto& s) {
           using T = std::decay_t<decltype(s)>;
           if constexpr (std::is_same_v<T, engine::PolygonShape>) {
-            ice->AddPolygon(s.points, Ice(s.color)).AddStroke(s.points, kFrostEdge, kFrost, true);
+            ice->AddPolygon(s.points, Ice(s.color)).AddStroke(s.points, kFrostEdge, kFrozenArtFrost, true);
           } else if constexpr (std::is_same_v<T, engine::CircleShape>) {
             ice->AddCircle(s.center, s.radius, Ice(s.color))
-                .AddCircle(s.center + Vec2{-0.35f, 0.35f} * s.radius, s.radius * 0.28f, kFrost);
+                .AddCircle(s.center + Vec2{-0.35f, 0.35f} * s.radius, s.radius * 0.28f, kFrozenArtFrost);
           } else if constexpr (std::is_same_v<T, engine::CapsuleShape>) {
             const Vec2 shine = Vec2{-0.4f, 0.3f} * s.radius;
             ice->AddCapsule(s.a, s.b, s.radius, Ice(s.color))
-                .AddCapsule(s.a + shine, s.b + shine, s.radius * 0.25f, kFrost);
+                .AddCapsule(s.a + shine, s.b + shine, s.radius * 0.25f, kFrozenArtFrost);
           } else {
             ice->AddStroke(s.points, s.width, Ice(s.color), s.closed);
           }

@@ -25,7 +25,7 @@ constexpr Color kVerdigris = Color::Rgb(86, 168, 140), kSteelBlue = Color::Rgb(9
 constexpr Color kCopper = Color::Rgb(200, 96, 56), kOlive = Color::Rgb(128, 128, 60), kNavy = Color::Rgb(40, 56, 110);
 constexpr Color kRose = Color::Rgb(230, 120, 160), kOrange = Color::Rgb(240, 140, 40);
 constexpr Color kSky = Color::Rgb(120, 190, 230), kMint = Color::Rgb(160, 230, 200), kLime = Color::Rgb(150, 200, 60);
-constexpr Color kFire = Color::Rgb(255, 120, 50), kIce = Color::Rgb(150, 220, 255), kVenom = Color::Rgb(130, 230, 80);
+constexpr Color kFire = Color::Rgb(255, 120, 50), kGearStylesIce = Color::Rgb(150, 220, 255), kVenom = Color::Rgb(130, 230, 80);
 constexpr Color kVoid = Color::Rgb(190, 120, 255), kSpark = Color::Rgb(255, 220, 120), kStorm = Color::Rgb(220, 240, 255);
 
 using H = HelmetShape;
@@ -76,7 +76,7 @@ const std::array<HelmetStyle, kHelmetCount> kHelmets = {{
 const std::array<BowStyle, kBowCount> kBows = {{
     {0.26f, false, 0.18f, p::kWood, p::kWoodDark, p::kBelt},
     {0.3f, true, 0.2f, Color::Rgb(170, 60, 40), Color::Rgb(110, 34, 24), kBlack, BowTips::Blades, kFire},
-    {0.26f, true, 0.18f, Color::Rgb(200, 230, 245), Color::Rgb(110, 160, 200), kBlue, BowTips::Gems, kIce},
+    {0.26f, true, 0.18f, Color::Rgb(200, 230, 245), Color::Rgb(110, 160, 200), kBlue, BowTips::Gems, kGearStylesIce},
     {0.34f, false, 0.2f, Color::Rgb(90, 130, 50), Color::Rgb(50, 80, 30), kLeatherDark, BowTips::Gems, kVenom},
     {0.3f, true, 0.22f, Color::Rgb(70, 40, 100), Color::Rgb(36, 20, 56), kBlack, BowTips::Blades, kVoid},
     {0.38f, false, 0.22f, p::kGold, kGoldDark, kRed, BowTips::Caps, kSpark},
@@ -87,7 +87,7 @@ const std::array<BowStyle, kBowCount> kBows = {{
     {0.42f, true, 0.24f, kSilver, Tone(kSilver, 0.55f), p::kGold, BowTips::Blades, p::kGold},
 }};
 
-using B = SpearBlade;
+using B = BladeShape;
 // 10 and 11 throw power spears (fire and ice), so their heads glow in those colours.
 const std::array<SpearStyle, kSpearCount> kSpears = {{
     {p::kWood, p::kWoodDark, p::kBelt, p::kSteelDark, B::Leaf, p::kSteel, p::kSteelDark},
@@ -101,7 +101,7 @@ const std::array<SpearStyle, kSpearCount> kSpears = {{
     {kRed, Tone(kRed, 0.6f), kBlack, kIronDark, B::Barbed, kRuby, kRed, p::kGold},
     {kPurple, Tone(kPurple, 0.6f), kSilver, kSilver, B::Winged, kVoid, kPurple},
     {kBlack, Tone(kBlack, 0.5f), kFire, kRed, B::Flame, kFire, kRed, kAmber},
-    {kSilver, Tone(kSilver, 0.6f), kBlue, kBlue, B::Spike, kIce, kSapphire, kFrost},
+    {kSilver, Tone(kSilver, 0.6f), kBlue, kBlue, B::Spike, kGearStylesIce, kSapphire, kFrost},
     {kTeal, Tone(kTeal, 0.6f), p::kGold, kGoldDark, B::Broad, kSilver, kTeal},
     {p::kGold, kGoldDark, kPurple, kPurple, B::Trident, p::kGold, kPurple, kPurple},
 }};

@@ -32,10 +32,10 @@ struct BowStyle {
   engine::Color tip = kNoColor;
 };
 
-enum class SpearBlade { Leaf, Spike, Broad, Barbed, Winged, Flame, Trident };
+enum class BladeShape { Leaf, Spike, Broad, Barbed, Winged, Flame, Trident };
 struct SpearStyle {
   engine::Color shaft, shaft_dark, grip, butt;
-  SpearBlade blade;
+  BladeShape blade;
   engine::Color metal, metal_dark;
   engine::Color wrap = kNoColor;  // rings bound round the shaft
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/art/palette.hpp"
+#include "content/art/pen.hpp"
 
 namespace content::art {
 namespace {
@@ -15,24 +16,18 @@ constexpr int kSkillCount = 6;
 constexpr int kFirstReflectingSkill = 3;
 
 // Plain shields glow blue; reflecting ones gold, so a player tells them apart at a glance.
-struct Glow {
+struct SkillGlow {
   Color rim, fill, core;
 };
-constexpr Glow kPlainGlow{Color::Rgb(120, 200, 255), Color::Rgb(80, 160, 255, 0.35f),
+constexpr SkillGlow kPlainGlow{Color::Rgb(120, 200, 255), Color::Rgb(80, 160, 255, 0.35f),
                           Color::Rgb(220, 244, 255)};
-constexpr Glow kReflectingGlow{Color::Rgb(255, 206, 80), Color::Rgb(255, 180, 40, 0.35f),
+constexpr SkillGlow kReflectingGlow{Color::Rgb(255, 206, 80), Color::Rgb(255, 180, 40, 0.35f),
                                Color::Rgb(255, 246, 200)};
 constexpr Color kSlotBack = Color::Rgb(34, 40, 56);
 constexpr Color kSlotMark = Color::Rgb(96, 106, 128);
 
-const Glow& GlowOf(bool reflecting) {
+const SkillGlow& GlowOf(bool reflecting) {
   return reflecting ? kReflectingGlow : kPlainGlow;
-}
-
-std::shared_ptr<VectorSprite> IconSprite() {
-  auto s = std::make_shared<VectorSprite>();
-  s->SetBounds({{0, 0}, {1, 1}});
-  return s;
 }
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float from_degrees, float to_degrees, int steps) {
@@ -69,14 +64,14 @@ void DrawReturnMark(VectorSprite& s) {
                kReflectingGlow.core);
 }
 
-void DrawBubbleIcon(VectorSprite& s, const Glow& glow) {
+void DrawBubbleIcon(VectorSprite& s, const SkillGlow& glow) {
   DrawArcher(s, {0.5f, 0.2f}, 0.9f);
   s.AddCircle({0.5f, 0.48f}, 0.36f, glow.fill);
   s.AddStroke(Arc({0.5f, 0.48f}, 0.36f, 0, 360, 40), 0.06f, glow.rim, true);
   s.AddStroke(Arc({0.5f, 0.48f}, 0.27f, 100, 160, 8), 0.04f, glow.core);
 }
 
-void DrawBowShieldIcon(VectorSprite& s, const Glow& glow) {
+void DrawBowShieldIcon(VectorSprite& s, const SkillGlow& glow) {
   DrawArcher(s, {0.32f, 0.2f}, 0.9f);
   const std::vector<Vec2> crescent = Crescent({0.44f, 0.5f}, 0.38f, 0.12f);
   s.AddPolygon(crescent, glow.fill);
@@ -84,7 +79,7 @@ void DrawBowShieldIcon(VectorSprite& s, const Glow& glow) {
   s.AddStroke(Arc({0.44f, 0.5f}, 0.3f, -30, 30, 8), 0.035f, glow.core);
 }
 
-void DrawFlyingShieldIcon(VectorSprite& s, const Glow& glow) {
+void DrawFlyingShieldIcon(VectorSprite& s, const SkillGlow& glow) {
   DrawArcher(s, {0.5f, 0.22f}, 0.9f);
   s.AddStroke(Arc({0.5f, 0.5f}, 0.34f, 0, 360, 40), 0.025f, glow.fill, true);
   for (float a : {30.0f, 150.0f, 270.0f}) {
@@ -114,7 +109,7 @@ SpritePtr SkillIcon(int skill) {
     return s;
   }
   const bool reflecting = skill >= kFirstReflectingSkill;
-  const Glow& glow = GlowOf(reflecting);
+  const SkillGlow& glow = GlowOf(reflecting);
   switch (skill % kFirstReflectingSkill) {
     case 0:
       DrawBubbleIcon(*s, glow);
@@ -137,7 +132,7 @@ SpritePtr SkillIndicatorRing() {
 }
 
 SpritePtr EnergyShieldBubble(float radius, bool reflecting) {
-  const Glow& glow = GlowOf(reflecting);
+  const SkillGlow& glow = GlowOf(reflecting);
   auto s = std::make_shared<VectorSprite>();
   s->AddCircle({0, 0}, radius, glow.fill);
   s->AddStroke(Arc({0, 0}, radius, 0, 360, 64), radius * 0.05f, glow.rim, true);
@@ -146,7 +141,7 @@ SpritePtr EnergyShieldBubble(float radius, bool reflecting) {
 }
 
 SpritePtr BowShieldCrescent(float height, bool reflecting) {
-  const Glow& glow = GlowOf(reflecting);
+  const SkillGlow& glow = GlowOf(reflecting);
   auto s = std::make_shared<VectorSprite>();
   const float half = height * 0.5f;
   const std::vector<Vec2> crescent = Crescent({-half * 0.6f, half}, half, half * 0.3f);
@@ -157,7 +152,7 @@ SpritePtr BowShieldCrescent(float height, bool reflecting) {
 }
 
 SpritePtr EnergyBallGlow(float radius, bool reflecting) {
-  const Glow& glow = GlowOf(reflecting);
+  const SkillGlow& glow = GlowOf(reflecting);
   auto s = std::make_shared<VectorSprite>();
   s->AddCircle({0, 0}, radius * 1.35f, glow.fill);
   s->AddCircle({0, 0}, radius, glow.rim);

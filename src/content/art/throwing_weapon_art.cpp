@@ -18,21 +18,21 @@ std::vector<Vec2> Mirrored(std::vector<Vec2> upper) {
 }
 
 // A blade's outline from its back (-x) to its point (+x), upper half only.
-std::vector<Vec2> BladeOutline(SpearBlade blade) {
+std::vector<Vec2> BladeOutline(BladeShape blade) {
   switch (blade) {
-    case SpearBlade::Spike: return {{-0.32f, 0}, {-0.15f, 0.09f}, {0.36f, 0}};
-    case SpearBlade::Broad: return {{-0.32f, 0}, {-0.2f, 0.24f}, {0.05f, 0.2f}, {0.36f, 0}};
-    case SpearBlade::Barbed: return {{-0.32f, 0}, {-0.3f, 0.23f}, {-0.12f, 0.08f}, {0.1f, 0.12f}, {0.36f, 0}};
-    case SpearBlade::Winged: return {{-0.32f, 0}, {-0.05f, 0.12f}, {0.2f, 0.07f}, {0.36f, 0}};
-    case SpearBlade::Flame:
+    case BladeShape::Spike: return {{-0.32f, 0}, {-0.15f, 0.09f}, {0.36f, 0}};
+    case BladeShape::Broad: return {{-0.32f, 0}, {-0.2f, 0.24f}, {0.05f, 0.2f}, {0.36f, 0}};
+    case BladeShape::Barbed: return {{-0.32f, 0}, {-0.3f, 0.23f}, {-0.12f, 0.08f}, {0.1f, 0.12f}, {0.36f, 0}};
+    case BladeShape::Winged: return {{-0.32f, 0}, {-0.05f, 0.12f}, {0.2f, 0.07f}, {0.36f, 0}};
+    case BladeShape::Flame:
       return {{-0.32f, 0}, {-0.2f, 0.16f}, {-0.05f, 0.08f}, {0.08f, 0.17f}, {0.22f, 0.06f}, {0.38f, 0}};
-    case SpearBlade::Trident: return {{-0.3f, 0}, {-0.28f, 0.05f}, {0.36f, 0}};
-    case SpearBlade::Leaf: break;
+    case BladeShape::Trident: return {{-0.3f, 0}, {-0.28f, 0.05f}, {0.36f, 0}};
+    case BladeShape::Leaf: break;
   }
   return {{-0.32f, 0}, {-0.1f, 0.17f}, {0.18f, 0.1f}, {0.33f, 0}};
 }
 
-std::vector<Vec2> Star(const ShurikenStyle& s, float scale) {
+std::vector<Vec2> ShurikenStar(const ShurikenStyle& s, float scale) {
   std::vector<Vec2> star;
   const float step = 360.0f / static_cast<float>(s.points);
   for (int i = 0; i < s.points; ++i) {
@@ -92,20 +92,20 @@ void DrawSpearShaft(Pen pen, const SpearStyle& s) {
 
 void DrawSpearBlade(Pen pen, const SpearStyle& s) {
   const std::vector<Vec2> outline = Mirrored(BladeOutline(s.blade));
-  if (s.blade == SpearBlade::Trident) {
+  if (s.blade == BladeShape::Trident) {
     for (float up : {1.0f, -1.0f}) {
       pen.Polygon({{-0.26f, 0.1f * up}, {-0.24f, 0.24f * up}, {0.24f, 0.2f * up}, {-0.02f, 0.14f * up}}, s.metal);
     }
     pen.Polygon({{-0.32f, 0.25f}, {-0.22f, 0.25f}, {-0.22f, -0.25f}, {-0.32f, -0.25f}}, s.metal_dark);
   }
-  if (s.blade == SpearBlade::Winged) pen.Stroke({{-0.24f, 0.27f}, {-0.2f, 0}, {-0.24f, -0.27f}}, 0.07f, s.metal_dark);
+  if (s.blade == BladeShape::Winged) pen.Stroke({{-0.24f, 0.27f}, {-0.2f, 0}, {-0.24f, -0.27f}}, 0.07f, s.metal_dark);
   pen.Polygon(outline, s.metal);
-  if (s.blade == SpearBlade::Flame) pen.Polygon(Mirrored({{-0.2f, 0}, {-0.1f, 0.06f}, {0.1f, 0.08f}, {0.28f, 0}}), Tone(s.metal, 1.45f));
+  if (s.blade == BladeShape::Flame) pen.Polygon(Mirrored({{-0.2f, 0}, {-0.1f, 0.06f}, {0.1f, 0.08f}, {0.28f, 0}}), Tone(s.metal, 1.45f));
   pen.Stroke({{-0.28f, 0}, {0.28f, 0}}, 0.035f, s.metal_dark).Capsule({-0.4f, 0}, {-0.3f, 0}, 0.08f, s.metal_dark);
 }
 
 void DrawShuriken(Pen pen, const ShurikenStyle& s) {
-  pen.Polygon(Star(s, 1.0f), s.body).Polygon(Star(s, 0.62f), s.edge);
+  pen.Polygon(ShurikenStar(s, 1.0f), s.body).Polygon(ShurikenStar(s, 0.62f), s.edge);
   if (s.ring) {
     std::vector<Vec2> ring;
     for (int i = 0; i < 24; ++i) ring.push_back(engine::math::Rotate({0.28f, 0}, 15.0f * i));

@@ -16,7 +16,7 @@ using engine::VectorSprite;
 constexpr float kEdge = 0.07f;
 constexpr Color kCuff = Color::Rgb(70, 120, 190);
 constexpr Color kCuffDark = Color::Rgb(48, 88, 150);
-constexpr Color kNail = Color::Rgb(248, 214, 190);
+constexpr Color kTutorialArtNail = Color::Rgb(248, 214, 190);
 constexpr Color kRipple = Color{1, 1, 1, 0.9f};
 constexpr Color kRippleFill = Color{1, 1, 1, 0.35f};
 
@@ -87,7 +87,7 @@ SpritePtr PressingFinger() {
             {1.1f, -3.0f},
             {0.05f, -3.0f},
             {-0.3f, -2.6f}});
-  s->AddCapsule({0, -0.28f}, {0, -0.45f}, 0.12f, kNail)
+  s->AddCapsule({0, -0.28f}, {0, -0.45f}, 0.12f, kTutorialArtNail)
       .AddStroke({{0.35f, -1.9f}, {1.2f, -2.1f}}, 0.05f, p::kSkinShade);
   return s;
 }

@@ -51,7 +51,7 @@ Signal BowTwang(float string_hz, std::uint32_t seed) {
   return out;
 }
 
-Signal PowerShot(float hum_hz, std::uint32_t seed) {
+Signal PowerShotSound(float hum_hz, std::uint32_t seed) {
   constexpr float kCharge = 0.3f;
   constexpr float kSeconds = 0.75f;
   // A detuned buzz pair opening its filter as it charges...
@@ -111,7 +111,7 @@ void RegisterPowerShots(ClipLibrary& library) {
   float hum_hz = kPowerHumBaseHz;
   for (int bow = 1; bow <= kPowerBows; ++bow) {
     AddFinished(library, "Prefabs/PowerArrowEffects/Sounds/PAS_" + std::to_string(bow),
-                [hum_hz, bow] { return PowerShot(hum_hz, 70 + bow); }, 0.85f, 1.8f);
+                [hum_hz, bow] { return PowerShotSound(hum_hz, 70 + bow); }, 0.85f, 1.8f);
     hum_hz *= kPowerHumStepRatio;
   }
 }

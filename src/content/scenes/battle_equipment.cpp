@@ -20,8 +20,8 @@ Sprites Every(art::GearKind kind, art::SpritePtr (*look)(int)) {
 }
 
 // Flakes drift down over the whole field, in front of the scenery and behind the banners.
-constexpr engine::Vec3 kSnowTop{0, 17, 0};
-constexpr engine::Vec2 kSnowWidth{64, 1};
+constexpr engine::Vec3 kBattleEquipmentSnowTop{0, 17, 0};
+constexpr engine::Vec2 kBattleEquipmentSnowWidth{64, 1};
 constexpr int kSnowOrder = 20;
 
 engine::SpriteRenderer* RendererOf(const engine::Ref<GameObject>& node, const char* child = nullptr) {
@@ -42,12 +42,12 @@ GameObject& AddSnowfall(engine::World& world) {
   s.rateOverTime = 45;
   s.maxParticles = 700;
   s.shape.area = engine::EmitterArea::kBox;
-  s.shape.boxSize = kSnowWidth;
+  s.shape.boxSize = kBattleEquipmentSnowWidth;
   s.shape.angle = -90;
   s.shape.spread = 30;
   s.simulationSpace = engine::SimulationSpace::kWorld;
   GameObject& flakes = world.CreateObject("snow");
-  flakes.transform().SetPosition(kSnowTop);
+  flakes.transform().SetPosition(kBattleEquipmentSnowTop);
   flakes.AddComponent<engine::ParticleSystem>(s).sortingOrder = kSnowOrder;
   flakes.SetActive(false);
   return flakes;

@@ -35,10 +35,10 @@ using engine::GameObject;
 using engine::Vec2;
 using ui::Place;
 
-constexpr Color kBoard = palette::kBoard;
-constexpr Color kBlue = palette::kButtonBlue;
-constexpr Color kRed = palette::kButtonRed;
-constexpr Color kGold = palette::kGold;
+constexpr Color kDuelSceneBoard = palette::kBoard;
+constexpr Color kDuelSceneBlue = palette::kButtonBlue;
+constexpr Color kDuelSceneRed = palette::kButtonRed;
+constexpr Color kDuelSceneGold = palette::kGold;
 constexpr int kEndOrder = 5;
 // The players stand 15 units either side of the centre until the wide-screen inset moves them.
 constexpr float kPlayerX = 15.0f;
@@ -50,7 +50,7 @@ constexpr int kNameSize = 56;
 // The weapon slots sit on the earth under each archer, as in the battle.
 constexpr Vec2 kSlotRowCentre{370, 100};
 
-Place At(Vec2 anchor, Vec2 position, Vec2 size) { return {.anchor = anchor, .position = position, .size = size}; }
+Place DuelAt(Vec2 anchor, Vec2 position, Vec2 size) { return {.anchor = anchor, .position = position, .size = size}; }
 
 std::string Prefix(int player_number) { return "P" + std::to_string(player_number) + "_"; }
 
@@ -70,17 +70,17 @@ void AddHearts(engine::World& world, GameObject& canvas, game::PlayerSpawner_Two
   const std::string prefix = Prefix(player_number);
   const float width = game::PlayerSpawner_TwoPlayers::kMaxHearts * (kHeartSize + kHeartGap);
   GameObject& row = ui::AddElement(world, canvas, prefix + "Hearts",
-                                   At({left ? 0.0f : 1.0f, 1}, {side * (kHeartsFromEdge + width / 2), kHeartsY}, {width, kHeartSize}));
+                                   DuelAt({left ? 0.0f : 1.0f, 1}, {side * (kHeartsFromEdge + width / 2), kHeartsY}, {width, kHeartSize}));
   auto& icons = left ? spawner.player_1_hearts : spawner.player_2_hearts;
   for (int i = 0; i < game::PlayerSpawner_TwoPlayers::kMaxHearts; ++i) {
     const float x = side * (-width / 2 + (kHeartSize + kHeartGap) * (i + 0.5f));
-    icons.emplace_back(&ui::AddIcon(world, row, prefix + "Heart_" + std::to_string(i), At({0.5f, 0.5f}, {x, 0}, {kHeartSize, kHeartSize}),
+    icons.emplace_back(&ui::AddIcon(world, row, prefix + "Heart_" + std::to_string(i), DuelAt({0.5f, 0.5f}, {x, 0}, {kHeartSize, kHeartSize}),
                                     art::HeartIcon())
                             .gameObject());
   }
   // Whose hearts these are, and so which archer is whose: both wear the same colours.
   ui::AddLabel(world, canvas, prefix + "Name",
-               At({left ? 0.0f : 1.0f, 1}, {side * (kHeartsFromEdge + width / 2), kHeartsY - kNameBelowHearts}, {width, kNameHeight}),
+               DuelAt({left ? 0.0f : 1.0f, 1}, {side * (kHeartsFromEdge + width / 2), kHeartsY - kNameBelowHearts}, {width, kNameHeight}),
                left ? "Player 1" : "Player 2", kNameSize, left ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight);
   auto& blink = row.AddComponent<engine::Animator>(LastHeartBlink(prefix + "Heart_0"));
   blink.SetEnabled(false);
@@ -103,18 +103,18 @@ game::CurrentWeapon_TwoPlayers& AddSlotPanel(engine::World& world, GameObject& c
 // The result texts and the ways on: a new duel or the menu.
 void AddEndPanel(engine::World& world, game::PlayerSpawner_TwoPlayers& spawner) {
   GameObject& canvas = ui::AddCanvas(world, "GameOverCanvas", kEndOrder);
-  GameObject& panel = ui::AddPanel(world, canvas, "game_over", At({0.5f, 0.5f}, {0, 0}, {900, 620}), kBoard).gameObject();
+  GameObject& panel = ui::AddPanel(world, canvas, "game_over", DuelAt({0.5f, 0.5f}, {0, 0}, {900, 620}), kDuelSceneBoard).gameObject();
   spawner.game_over = &panel;
-  const Place title = At({0.5f, 1}, {0, -150}, {820, 160});
+  const Place title = DuelAt({0.5f, 1}, {0, -150}, {820, 160});
   spawner.player_1_win_text = &ui::AddLabel(world, panel, "player_1_win_text", title, "Player 1 wins!", 100,
-                                            engine::TextAnchor::kMiddleCenter, kGold).gameObject();
+                                            engine::TextAnchor::kMiddleCenter, kDuelSceneGold).gameObject();
   spawner.player_2_win_text = &ui::AddLabel(world, panel, "player_2_win_text", title, "Player 2 wins!", 100,
-                                            engine::TextAnchor::kMiddleCenter, kGold).gameObject();
+                                            engine::TextAnchor::kMiddleCenter, kDuelSceneGold).gameObject();
   spawner.nobody_wins = &ui::AddLabel(world, panel, "nobody_wins", title, "Nobody wins!", 100).gameObject();
-  ui::AddButton(world, panel, "DuelRestart", At({0.5f, 0.5f}, {0, -60}, {560, 120}), "Play again",
-                WithPause(&game::PauseGame::ReloadTwoPlayer), {.face = kBlue});
-  ui::AddButton(world, panel, "DuelMenu", At({0.5f, 0.5f}, {0, -210}, {560, 120}), "Main menu",
-                WithPause(&game::PauseGame::ExitTwoPlayer), {.face = kRed});
+  ui::AddButton(world, panel, "DuelRestart", DuelAt({0.5f, 0.5f}, {0, -60}, {560, 120}), "Play again",
+                WithPause(&game::PauseGame::ReloadTwoPlayer), {.face = kDuelSceneBlue});
+  ui::AddButton(world, panel, "DuelMenu", DuelAt({0.5f, 0.5f}, {0, -210}, {560, 120}), "Main menu",
+                WithPause(&game::PauseGame::ExitTwoPlayer), {.face = kDuelSceneRed});
   panel.SetActive(false);
 }
 

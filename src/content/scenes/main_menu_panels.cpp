@@ -14,10 +14,10 @@ using engine::Ref;
 using engine::Vec2;
 using ui::Place;
 
-constexpr Vec2 kTileSize{220, 220};
+constexpr Vec2 kMainMenuPanelsTileSize{220, 220};
 constexpr int kCaptionSize = 40;
 constexpr int kValueSize = 50;
-constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+constexpr engine::Color kMainMenuPanelsGold = engine::Color::Rgb(255, 214, 110);
 
 // Hides the pop-up once its click has sounded.
 std::function<void()> Closes(Ref<game::ButtonSound> sound, GameObject& panel) {
@@ -34,7 +34,7 @@ struct Switch {
 // A settings switch: a square button with its caption under it.
 Switch AddSwitch(engine::World& world, GameObject& board, const std::string& name, Vec2 at,
                  const std::string& caption, std::function<void()> click) {
-  engine::Button& button = ui::AddButton(world, board, name, At(at, kTileSize), "", std::move(click),
+  engine::Button& button = ui::AddButton(world, board, name, At(at, kMainMenuPanelsTileSize), "", std::move(click),
                                          Look(kWoodButton));
   engine::Text& label = ui::AddLabel(world, board, name + "Caption", At(at + Vec2{0, -150}, {340, 56}),
                                      caption, kCaptionSize);
@@ -67,7 +67,7 @@ engine::Text& AddStatisticRow(engine::World& world, GameObject& board, const std
   ui::AddLabel(world, board, name + "Caption", At({-120, y}, {640, 60}), caption, 42,
                engine::TextAnchor::kMiddleLeft);
   return ui::AddLabel(world, board, name, At({330, y}, {260, 60}), "0", 42,
-                      engine::TextAnchor::kMiddleRight, kGold);
+                      engine::TextAnchor::kMiddleRight, kMainMenuPanelsGold);
 }
 }  // namespace
 
@@ -114,7 +114,7 @@ GameObject& AddSettingsPanel(engine::World& world, GameObject& canvas, Ref<game:
 
   GameObject& background_face = AddSwitch(world, board, "ChangeBackground", {kColumn, kBottomRow}, "Background",
                                           act(&game::GameSettings::ChangeBackground)).face;
-  settings.background_text = &AddBackgroundSwitchFace(world, background_face, "ChangeBackground", kTileSize.y);
+  settings.background_text = &AddBackgroundSwitchFace(world, background_face, "ChangeBackground", kMainMenuPanelsTileSize.y);
 
   return Finish(world, popup, "Back", sound);
 }
@@ -124,7 +124,7 @@ GameObject& AddStatisticsPanel(engine::World& world, GameObject& canvas, Ref<gam
   Popup popup = AddPopup(world, canvas, "StatisticPanel", {1100, 940}, "Statistics");
   GameObject& board = popup.board;
   statistics.best_score = &ui::AddLabel(world, board, "BestScore", At({0, 310}, {900, 64}), "", 52,
-                                        engine::TextAnchor::kMiddleCenter, kGold);
+                                        engine::TextAnchor::kMiddleCenter, kMainMenuPanelsGold);
   struct Row {
     const char* name;
     const char* caption;
@@ -173,7 +173,7 @@ GameObject& AddCoinsPanel(engine::World& world, GameObject& canvas, Ref<game::Bu
   Popup popup = AddPopup(world, canvas, "GotCoinsPanel", {820, 520}, "Free coins!");
   ui::AddIcon(world, popup.board, "GotCoinsIcon", At({-170, 20}, {140, 140}), ui::CoinSprite());
   ui::AddLabel(world, popup.board, "GotCoinsAmount", At({80, 20}, {300, 120}), "+100", 96,
-               engine::TextAnchor::kMiddleLeft, kGold)
+               engine::TextAnchor::kMiddleLeft, kMainMenuPanelsGold)
       .wrap = false;
   ui::AddButton(world, popup.board, "GotCoinsOk", At({0, -160}, {300, 110}), "OK",
                 Closes(sound, popup.panel));

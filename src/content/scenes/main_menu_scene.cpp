@@ -25,9 +25,9 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.78f);
+constexpr engine::Color kMainMenuSceneBadge = engine::Color::Rgb(58, 38, 24, 0.78f);
 constexpr engine::Color kLinkColor = engine::Color::Rgb(74, 112, 160);
-constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+constexpr engine::Color kMainMenuSceneGold = engine::Color::Rgb(255, 214, 110);
 constexpr engine::Color kShopColor = engine::Color::Rgb(214, 150, 64);
 constexpr engine::Vec2 kMenuRowButton{300, 130};
 constexpr float kMenuRowStep = 330;
@@ -52,7 +52,7 @@ std::function<void()> Opens(Ref<game::ButtonSound> sound, GameObject& panel) {
 // The balance in the top-left corner; returns its number.
 engine::Text& AddCoinBalance(engine::World& world, GameObject& parent) {
   GameObject& badge = ui::AddBoard(world, parent, "Coins",
-                                   Anchored({0, 1}, {40, -40}, {330, 110}, {0, 1}), kBadge)
+                                   Anchored({0, 1}, {40, -40}, {330, 110}, {0, 1}), kMainMenuSceneBadge)
                           .gameObject();
   ui::AddIcon(world, badge, "CoinsIcon", Anchored({0, 0.5f}, {65, 0}, {76, 76}), ui::CoinSprite());
   return ui::AddLabel(world, badge, "MoneyCount", At({40, 0}, {200, 80}), "0", 56,
@@ -74,7 +74,7 @@ void AddFreeCoins(engine::World& world, GameObject& parent, Ref<game::ButtonSoun
   ui::AddIcon(world, face, "FreeCoinsIcon", At({-58, 0}, {62, 62}), ui::CoinSprite());
   ui::AddLabel(world, face, "FreeCoinsAmount", At({62, 0}, {170, 70}), "+100", 52);
   controller.Button_RewardON = &button;
-  engine::Image& badge = ui::AddBoard(world, face, "FreeCoinsTimer", Anchored({0.5f, 0}, {0, -48}, {230, 72}), kBadge);
+  engine::Image& badge = ui::AddBoard(world, face, "FreeCoinsTimer", Anchored({0.5f, 0}, {0, -48}, {230, 72}), kMainMenuSceneBadge);
   badge.raycastTarget = false;
   // On the badge's own object, so showing or hiding the countdown takes the badge along.
   auto& timer = badge.gameObject().AddComponent<engine::Text>();
@@ -124,7 +124,7 @@ void AddSisterApps(engine::World& world, GameObject& parent, Ref<game::ButtonSou
                  engine::TextAnchor::kMiddleLeft);
     ui::AddIcon(world, face, std::string(app.name) + "CoinIcon", At({140, 0}, {64, 64}), ui::CoinSprite());
     ui::AddLabel(world, face, std::string(app.name) + "Coins", Anchored({0.5f, 0.5f}, {182, 0}, {130, 80}, {0, 0.5f}),
-                 app.coins, 44, engine::TextAnchor::kMiddleLeft, kGold)
+                 app.coins, 44, engine::TextAnchor::kMiddleLeft, kMainMenuSceneGold)
         .wrap = false;
     links.*app.button = &face;
   }
@@ -200,7 +200,7 @@ void BuildLevel0(engine::World& world, const std::string& switches_url) {
   GameObject& main = ui::AddPanelGroup(world, canvas, "MainPanel", ui::Fill());
   AddTitle(world, main, "Title", Anchored({0.5f, 1}, {0, -150}, {1500, 200}), "Fletchmoor 2", 150);
   GameObject& best = ui::AddBoard(world, main, "BestScoreBadge",
-                                  Anchored({0.5f, 1}, {0, -290}, {560, 84}), kBadge)
+                                  Anchored({0.5f, 1}, {0, -290}, {560, 84}), kMainMenuSceneBadge)
                          .gameObject();
   statistics.best_score_2 = &ui::AddLabel(world, best, "BestScore2", ui::Fill(), "", 46);
   rewards.money_count_text = &AddCoinBalance(world, main);

@@ -42,7 +42,7 @@ constexpr float kIconInset = 16;
 // Snow falls over the whole view from above it.
 constexpr float kSnowTop = 17.0f, kSnowWidth = 60.0f;
 
-ui::Place Inset(float inset) {
+ui::Place MenuInset(float inset) {
   ui::Place place = ui::Fill();
   place.size = {-2 * inset, -2 * inset};
   return place;
@@ -93,10 +93,10 @@ GameObject& AddSnow(engine::World& world) {
   return snow;
 }
 
-using Change = void (game::PlayerWeaponController_0::*)();
+using ChangeMethod = void (game::PlayerWeaponController_0::*)();
 engine::Button& AddWeaponButton(engine::World& world, GameObject& panel, const std::string& name,
                                 int place, engine::Ref<game::ButtonSound> sound,
-                                game::PlayerWeaponController_0& controller, Change change) {
+                                game::PlayerWeaponController_0& controller, ChangeMethod change) {
   engine::Ref<game::PlayerWeaponController_0> c = &controller;
   return ui::AddButton(world, panel, name,
                        Anchored({0, 0},
@@ -119,17 +119,17 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
   engine::Button& first =
       AddWeaponButton(world, panel, "MenuBow", 0, sound, controller, &C::ChangeWeaponTypeToBow);
   GameObject& bow = ui::AddElement(world, first.gameObject(), "first_weapon", ui::Fill());
-  ui::AddIcon(world, bow, "MenuBowIcon", Inset(kIconInset), art::BowIcon());
+  ui::AddIcon(world, bow, "MenuBowIcon", MenuInset(kIconInset), art::BowIcon());
   GameObject& second = ui::AddElement(world, first.gameObject(), "second_weapon", ui::Fill());
   second.SetActive(false);
   equip.second_weapon_img =
-      &ui::AddIcon(world, second, "MenuSecondWeaponIcon", Inset(kIconInset), art::GearIcon(art::GearKind::Spear, 0));
+      &ui::AddIcon(world, second, "MenuSecondWeaponIcon", MenuInset(kIconInset), art::GearIcon(art::GearKind::Spear, 0));
   controller.weapon_1_slot_anim =
       &first.gameObject().AddComponent<engine::Animator>(BowSlotAnimation());
 
   struct Thrown {
     const char* name;
-    Change change;
+    ChangeMethod change;
     art::SpritePtr icon;
   };
   int place = 1;
@@ -139,7 +139,7 @@ void AddWeaponButtons(engine::World& world, GameObject& panel, engine::Ref<game:
         Thrown{"MenuAxe", &C::ChangeWeaponTypeToAxe, art::GearIcon(art::GearKind::Axe, 0)}}) {
     engine::Button& button =
         AddWeaponButton(world, panel, weapon.name, place++, sound, controller, weapon.change);
-    ui::AddIcon(world, button.gameObject(), std::string(weapon.name) + "Icon", Inset(kIconInset),
+    ui::AddIcon(world, button.gameObject(), std::string(weapon.name) + "Icon", MenuInset(kIconInset),
                 weapon.icon);
   }
 }

@@ -12,7 +12,7 @@ using engine::GameObject;
 // Over the pop-ups, under the advert overlay.
 constexpr int kShareOrder = 40;
 constexpr engine::Color kRibbon = engine::Color::Rgb(44, 30, 20, 0.92f);
-constexpr engine::Color kGold = engine::Color::Rgb(255, 214, 110);
+constexpr engine::Color kShareOverlayGold = engine::Color::Rgb(255, 214, 110);
 constexpr float kNoticeHeight = 64;
 }  // namespace
 
@@ -29,7 +29,7 @@ game::My_NativeShare& AddShareOverlay(engine::World& world) {
           .gameObject();
   watermark.GetComponent<engine::Image>()->raycastTarget = false;
   ui::AddLabel(world, watermark, "WatermarkTitle", Anchored({0.5f, 0.5f}, {-330, 0}, {560, 100}),
-               "Fletchmoor 2", 64, engine::TextAnchor::kMiddleRight, kGold)
+               "Fletchmoor 2", 64, engine::TextAnchor::kMiddleRight, kShareOverlayGold)
       .raycastTarget = false;
   engine::Text& link = ui::AddLabel(world, watermark, "WatermarkLink",
                                     Anchored({0.5f, 0.5f}, {30, 0}, {900, 100}, {0, 0.5f}),

@@ -8,7 +8,7 @@
 
 namespace content {
 namespace {
-constexpr engine::Color kShade{0, 0, 0, 0.55f};
+constexpr engine::Color kShellUiShade{0, 0, 0, 0.55f};
 constexpr int kPopupTitleSize = 64;
 }  // namespace
 
@@ -47,7 +47,7 @@ ui::ButtonLook Look(engine::Color face, int font_size, engine::Color text) {
 Popup AddPopup(engine::World& world, engine::GameObject& canvas, const std::string& name, engine::Vec2 size,
                const std::string& title) {
   engine::GameObject& panel = ui::AddPanelGroup(world, canvas, name, ui::Fill());
-  ui::AddRect(world, panel, name + "Shade", ui::Fill(), kShade);
+  ui::AddRect(world, panel, name + "Shade", ui::Fill(), kShellUiShade);
   engine::GameObject& board = ui::AddBoard(world, panel, name + "Board", At({0, 0}, size), kBoardColor).gameObject();
   ui::AddLabel(world, board, name + "Title", Anchored({0.5f, 1}, {0, -70}, {size.x - 80, 90}),
                title, kPopupTitleSize);

@@ -17,8 +17,8 @@ using engine::Vec2;
 constexpr engine::Color kSlotColor = engine::Color::Rgb(236, 222, 190);
 constexpr engine::Color kLockShade = engine::Color::Rgb(40, 28, 20, 0.45f);
 constexpr engine::Color kLockStrip = engine::Color::Rgb(40, 28, 20, 0.9f);
-constexpr engine::Color kEquippedInk = engine::Color::Rgb(40, 120, 50);
-constexpr engine::Color kPriceInk = engine::Color::Rgb(255, 230, 150);
+constexpr engine::Color kShopGearPanelsEquippedInk = engine::Color::Rgb(40, 120, 50);
+constexpr engine::Color kShopGearPanelsPriceInk = engine::Color::Rgb(255, 230, 150);
 // Nine columns keep the 36 helmets on one screen in four rows, with room for a readable price.
 constexpr int kMaxColumns = 9;
 constexpr Vec2 kSlotSize{196, 212};
@@ -36,7 +36,7 @@ Vec2 SlotPosition(int n, int count) {
   return {(column - (columns - 1) * 0.5f) * kSlotStep.x, ((rows - 1) * 0.5f - row) * kSlotStep.y};
 }
 
-game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPanel& panel, const GearTab& gear, int n) {
+game::GearSlot AddGearSlot(engine::World& world, GameObject& tab, game::GearShopPanel& panel, const GearTab& gear, int n) {
   const std::string name = std::string(gear.item_name) + "_" + std::to_string(n);
   game::GearSlot slot;
   slot.item = n;
@@ -53,7 +53,7 @@ game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPane
   ui::AddIcon(world, buy.gameObject(), name + "_Coin", Anchored({0, 0.5f}, {34, 0}, {42, 42}), ui::CoinSprite());
   slot.buy_group = &buy.gameObject();
   slot.price_text = &ui::AddLabel(world, buy.gameObject(), name + "_Price", Anchored({0, 0.5f}, {62, 0}, {104, 56}, {0, 0.5f}),
-                                  "", 36, engine::TextAnchor::kMiddleLeft, kPriceInk);
+                                  "", 36, engine::TextAnchor::kMiddleLeft, kShopGearPanelsPriceInk);
   slot.price_text->wrap = false;
 
   slot.equip_button = &ui::AddButton(world, board, name + "_Equip", At(kButtonPlace, kButtonSize), "Equip",
@@ -63,7 +63,7 @@ game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPane
                                      Look(kWoodButton, 36));
   slot.equip_caption = ui::CaptionOf(*slot.equip_button);
   GameObject& mark = ui::AddLabel(world, board, name + "_Equipped", At(kButtonPlace, kButtonSize), "Equipped", 32,
-                                  engine::TextAnchor::kMiddleCenter, kEquippedInk)
+                                  engine::TextAnchor::kMiddleCenter, kShopGearPanelsEquippedInk)
                          .gameObject();
   mark.SetActive(false);
   slot.equipped_mark = &mark;
@@ -85,7 +85,7 @@ game::GearSlot AddSlot(engine::World& world, GameObject& tab, game::GearShopPane
 void AddGearSlots(engine::World& world, GameObject& tab, game::GearShopPanel& panel, const GearTab& gear) {
   panel.prices.assign(gear.prices.begin(), gear.prices.end());
   panel.slots.clear();
-  for (int n = 0; n < static_cast<int>(gear.prices.size()); ++n) panel.slots.push_back(AddSlot(world, tab, panel, gear, n));
+  for (int n = 0; n < static_cast<int>(gear.prices.size()); ++n) panel.slots.push_back(AddGearSlot(world, tab, panel, gear, n));
 }
 
 }  // namespace content

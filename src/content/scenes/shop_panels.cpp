@@ -36,15 +36,15 @@ using tuning::ShopLock;
 constexpr int kShopOrder = 5;
 // The helmets' nine columns, with a margin; narrower screens show the shop smaller.
 constexpr float kShopWidth = 1900;
-constexpr engine::Color kShade{0, 0, 0, 0.6f};
-constexpr engine::Color kBadge = engine::Color::Rgb(58, 38, 24, 0.85f);
+constexpr engine::Color kShopPanelsShade{0, 0, 0, 0.6f};
+constexpr engine::Color kShopPanelsBadge = engine::Color::Rgb(58, 38, 24, 0.85f);
 constexpr engine::Color kTabColor = engine::Color::Rgb(120, 84, 50);
 constexpr engine::Color kOpenTabColor = engine::Color::Rgb(214, 150, 64);
 constexpr engine::Color kTileColor = engine::Color::Rgb(236, 222, 190);
 constexpr engine::Color kInkDark = engine::Color::Rgb(58, 38, 24);
 constexpr engine::Color kEquippedInk = engine::Color::Rgb(40, 120, 50);
 constexpr engine::Color kPriceInk = engine::Color::Rgb(255, 230, 150);
-constexpr engine::Color kEmptySlot = engine::Color::Rgb(200, 180, 150);
+constexpr engine::Color kShopPanelsEmptySlot = engine::Color::Rgb(200, 180, 150);
 // The tabs sit in one row between the back button (top left) and the balance (top right).
 constexpr float kTopRow = -95;
 constexpr Vec2 kTabSize{178, 100};
@@ -128,7 +128,7 @@ engine::Button& AddPriceButton(engine::World& world, GameObject& tile, const std
 
 GameObject& AddWeaponSlots(engine::World& world, GameObject& shop, game::ArrowPanel& arrows) {
   GameObject& panel = ui::AddBoard(world, shop, "Weapons_slots_panel",
-                                   Anchored({0.5f, 0}, {0, 170}, {960, 260}), kBadge)
+                                   Anchored({0.5f, 0}, {0, 170}, {960, 260}), kShopPanelsBadge)
                           .gameObject();
   ui::AddLabel(world, panel, "WeaponSlotsTitle",
                Anchored({0, 0.5f}, {40, 0}, {330, 200}, {0, 0.5f}), "Taken into battle", 44,
@@ -169,7 +169,7 @@ GameObject& AddArrowTab(engine::World& world, GameObject& shop, game::EquipOnPla
   arrows.equip_on_player = menu_archer;
   SetSounds(world, arrows.buy_sound, arrows.button_click_sound);
   arrows.icons_of_all_weapons = ArrowKindIcons();
-  arrows.empty_slot_img = ui::FrameSprite(kEmptySlot);
+  arrows.empty_slot_img = ui::FrameSprite(kShopPanelsEmptySlot);
   arrows.arrows_cost.assign(tuning::kArrowPackPrices.begin(), tuning::kArrowPackPrices.end());
   Ref<game::ArrowPanel> owner = &arrows;
   for (int kind = 1; kind <= 6; ++kind) {
@@ -254,10 +254,10 @@ std::function<void()> AddShop(engine::World& world, Ref<game::ButtonSound> sound
   GameObject& canvas = ui::AddCanvas(world, "ShopCanvas", kShopOrder);
   canvas.GetComponent<engine::Canvas>()->minReferenceWidth = kShopWidth;
   GameObject& shop = ui::AddPanelGroup(world, canvas, "ShopPanel", ui::Fill());
-  ui::AddRect(world, shop, "ShopShade", ui::Fill(), kShade);
+  ui::AddRect(world, shop, "ShopShade", ui::Fill(), kShopPanelsShade);
 
   GameObject& coins = ui::AddBoard(world, shop, "ShopCoins",
-                                   Anchored({1, 1}, {-40, kTopRow}, {250, 100}, {1, 0.5f}), kBadge)
+                                   Anchored({1, 1}, {-40, kTopRow}, {250, 100}, {1, 0.5f}), kShopPanelsBadge)
                           .gameObject();
   // The badge has no room to grow between the tabs and the edge: a smaller coin and number keep
   // six-digit balances clear of the coin.

@@ -20,19 +20,19 @@ constexpr int kSkillsOrder = 2;
 // The bottom corner across from the weapon slots: on the earth strip under the enemies, clear
 // of the sky the arrows fly through, and under the resting thumb.
 constexpr Vec2 kButtonCentre{-135, 115};
-constexpr float kButton = 170;
-constexpr float kRingInset = 10, kIconInset = 34;
+constexpr float kSkillPanelButton = 170;
+constexpr float kRingInset = 10, kSkillPanelIconInset = 34;
 
 // One skill's button with its icon and indicator ring, written into the bar's fields.
 void AddSkillButton(engine::World& world, GameObject& panel, const char* name, int skill,
                     std::function<void()> press, engine::Ref<GameObject>& button,
                     engine::Ref<engine::Image>& reload_img, engine::Ref<engine::Image>& icon) {
   engine::Button& made = ui::AddButton(
-      world, panel, name, {.anchor = {1, 0}, .position = kButtonCentre, .size = {kButton, kButton}},
+      world, panel, name, {.anchor = {1, 0}, .position = kButtonCentre, .size = {kSkillPanelButton, kSkillPanelButton}},
       "", std::move(press), {.face = kButtonFace});
   GameObject& face = made.gameObject();
   icon = &ui::AddIcon(world, face, std::string(name) + "_icon",
-                      Inset({-2 * kIconInset, -2 * kIconInset}), art::SkillIcon(skill));
+                      Inset({-2 * kSkillPanelIconInset, -2 * kSkillPanelIconInset}), art::SkillIcon(skill));
   engine::Image& ring =
       ui::AddIcon(world, face, std::string(name) + "_reload_img",
                   Inset({-2 * kRingInset, -2 * kRingInset}), art::SkillIndicatorRing());

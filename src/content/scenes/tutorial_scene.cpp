@@ -17,13 +17,13 @@ using engine::GameObject;
 using engine::Vec2;
 using ui::Place;
 
-constexpr Color kBoardDark = Color::Rgb(44, 32, 24, 0.78f);
+constexpr Color kTutorialSceneBoardDark = Color::Rgb(44, 32, 24, 0.78f);
 constexpr Color kHint = Color::Rgb(200, 40, 30);
 constexpr Color kSpeech = Color::Rgb(40, 30, 28);
 // The hand is drawn over everything on the battlefield, the preview's dots included.
 constexpr int kHandOrder = 50;
 
-Place At(Vec2 anchor, Vec2 position, Vec2 size) {
+Place TutorialAt(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchor = anchor, .position = position, .size = size};
 }
 
@@ -37,13 +37,13 @@ TutorialTexts AddTutorialCanvas(engine::World& world) {
   GameObject& canvas = ui::AddCanvas(world, "Canvas", 0);
   texts.canvas = &canvas;
   GameObject& board =
-      ui::AddBoard(world, canvas, "HowToPlay", At({0.5f, 1}, {0, -85}, {820, 120}), kBoardDark)
+      ui::AddBoard(world, canvas, "HowToPlay", TutorialAt({0.5f, 1}, {0, -85}, {820, 120}), kTutorialSceneBoardDark)
           .gameObject();
   board.GetComponent<engine::Image>()->raycastTarget = false;
   texts.how_to_play_text =
       &ui::AddLabel(world, board, "how_to_play_text", ui::Fill(), "Drag back and let go!", 60);
   texts.tutorial_text =
-      &ui::AddLabel(world, canvas, "tutorial_text", At({0.5f, 1}, {0, -215}, {1200, 100}), "", 76,
+      &ui::AddLabel(world, canvas, "tutorial_text", TutorialAt({0.5f, 1}, {0, -215}, {1200, 100}), "", 76,
                     engine::TextAnchor::kMiddleCenter, kHint);
 
   // The enemy's speech bubble: its tail tip is the point Tutorial places it at, above the enemy.
@@ -62,11 +62,11 @@ TutorialTexts AddTutorialCanvas(engine::World& world) {
 
   // Top right, in the sky: clear of the hand's gesture whichever side the player stands on, and
   // of the instruction even on a 4:3 screen.
-  ui::AddButton(world, canvas, "Skip", At({1, 1}, {-160, -85}, {240, 110}), "Skip",
+  ui::AddButton(world, canvas, "Skip", TutorialAt({1, 1}, {-160, -85}, {240, 110}), "Skip",
                 [] {
                   if (game::Tutorial* tutorial = game::Tutorial::instance.get()) tutorial->Skip();
                 },
-                {.face = kBoardDark, .font_size = 52});
+                {.face = kTutorialSceneBoardDark, .font_size = 52});
   return texts;
 }
 

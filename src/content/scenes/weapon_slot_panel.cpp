@@ -21,12 +21,12 @@ using engine::Vec2;
 using ui::Place;
 
 constexpr Color kSlotFace = Color::Rgb(44, 32, 24, 0.78f);
-constexpr Color kGold = palette::kGold;
+constexpr Color kWeaponSlotPanelGold = palette::kGold;
 // The row sits on the earth strip under the archer, who stands about 350 units in from the
 // screen's edge, so the slots are at hand without covering the field the drags aim over.
 constexpr Vec2 kRowCentre{370, 100};
 constexpr float kSlot = 150, kGap = 22;
-constexpr float kIconInset = 26;
+constexpr float kWeaponSlotPanelIconInset = 26;
 constexpr int kStockFontSize = 40;
 // The hand points down at the bow's slot from its upper left, clear of the archer, and beats
 // slowly.
@@ -35,8 +35,8 @@ constexpr float kHandTurn = -150;
 constexpr float kHandSize = 96;
 constexpr float kHandBeat = 0.8f, kHandSwell = 1.18f;
 
-Place At(Vec2 anchor, Vec2 position, Vec2 size) { return {.anchor = anchor, .position = position, .size = size}; }
-Place Inset(float inset) {
+Place SlotAt(Vec2 anchor, Vec2 position, Vec2 size) { return {.anchor = anchor, .position = position, .size = size}; }
+Place SlotInset(float inset) {
   Place place = ui::Fill();
   place.size = {-2 * inset, -2 * inset};
   return place;
@@ -71,7 +71,7 @@ engine::Button& AddSlot(engine::World& world, GameObject& row, int slot, const s
   auto choice = std::make_shared<engine::Ref<game::SwitchWeapon>>();
   std::string name = prefix + "WeaponSlot_";
   name += std::to_string(slot);
-  engine::Button& button = ui::AddButton(world, row, name, At({0.5f, 0.5f}, {(slot - 1) * (kSlot + kGap), 0}, {kSlot, kSlot}),
+  engine::Button& button = ui::AddButton(world, row, name, SlotAt({0.5f, 0.5f}, {(slot - 1) * (kSlot + kGap), 0}, {kSlot, kSlot}),
                                          "", [choice] {
                                            if (*choice) (*choice)->ChangehWeapon();
                                          }, {.face = kSlotFace});
@@ -92,7 +92,7 @@ void AddWeaponSlotPanel(engine::World& world, const BattleServices& services) {
 GameObject& AddWeaponSlotRow(engine::World& world, GameObject& parent, game::PlayerWeapons& weapons,
                              game::CurrentWeapon& selection, const SlotRowPlace& place) {
   GameObject& row = ui::AddElement(world, parent, place.prefix + "Weapons_slots_canvas",
-                                   At(place.anchor, place.centre, {3 * kSlot + 2 * kGap, kSlot}));
+                                   SlotAt(place.anchor, place.centre, {3 * kSlot + 2 * kGap, kSlot}));
   weapons.Weapons_slots_canvas = &row;
   weapons.icons_of_all_weapons = ArrowKindIcons();
 
@@ -103,29 +103,29 @@ GameObject& AddWeaponSlotRow(engine::World& world, GameObject& parent, game::Pla
     if (slot == 0) {
       // The bow with an ordinary arrow, or the second weapon when that is in hand.
       GameObject& bow_group = ui::AddElement(world, button, "first_weapon", ui::Fill());
-      ui::AddIcon(world, bow_group, "bow_icon", Inset(kIconInset / 2), art::BowIcon());
+      ui::AddIcon(world, bow_group, "bow_icon", SlotInset(kWeaponSlotPanelIconInset / 2), art::BowIcon());
       icon_parent = &bow_group;
       GameObject& second = ui::AddElement(world, button, "second_weapon", ui::Fill());
       second.SetActive(false);
       auto nothing_yet = std::make_shared<engine::VectorSprite>();  // until the carried item's icon is known
       nothing_yet->SetBounds({{0, 0}, {1, 1}});
-      selection.second_weapon_slot_img = &ui::AddIcon(world, second, "second_weapon_slot_img", Inset(kIconInset / 2), nothing_yet);
+      selection.second_weapon_slot_img = &ui::AddIcon(world, second, "second_weapon_slot_img", SlotInset(kWeaponSlotPanelIconInset / 2), nothing_yet);
       selection.second_weapon = &second;
       selection.weapon_1_anim = &button.AddComponent<engine::Animator>(BowSlotAnimation());
       selection.second_weapon_select_img =
-          &ui::AddRect(world, button, "second_weapon_select_img", At({0.5f, 0}, {0, 14}, {kSlot - 50, 8}), kGold).gameObject();
+          &ui::AddRect(world, button, "second_weapon_select_img", SlotAt({0.5f, 0}, {0, 14}, {kSlot - 50, 8}), kWeaponSlotPanelGold).gameObject();
     }
-    weapons.weapons_slot_img[slot] = &ui::AddIcon(world, *icon_parent, "weapons_slot_img", Inset(kIconInset), nullptr);
-    selection.slot_select_imgs[slot] = &ui::AddIcon(world, button, "slot_select_img", ui::Fill(), ui::FrameSprite(kGold)).gameObject();
+    weapons.weapons_slot_img[slot] = &ui::AddIcon(world, *icon_parent, "weapons_slot_img", SlotInset(kWeaponSlotPanelIconInset), nullptr);
+    selection.slot_select_imgs[slot] = &ui::AddIcon(world, button, "slot_select_img", ui::Fill(), ui::FrameSprite(kWeaponSlotPanelGold)).gameObject();
     // After the frame, so the stock stays readable over the selected slot's frame.
     if (slot > 0) {
       weapons.arrows_count_text[slot] = &ui::OverScene(ui::AddLabel(world, button, "arrows_count_text",
-                                                                    At({1, 0}, {-38, 26}, {80, 48}), "0", kStockFontSize,
-                                                                    engine::TextAnchor::kMiddleRight, kGold));
+                                                                    SlotAt({1, 0}, {-38, 26}, {80, 48}), "0", kStockFontSize,
+                                                                    engine::TextAnchor::kMiddleRight, kWeaponSlotPanelGold));
     }
   }
 
-  GameObject& hand = ui::AddElement(world, row, "hand", At({0.5f, 0.5f}, Vec2{-(kSlot + kGap), 0} + kHandFromSlot, {kHandSize, kHandSize}));
+  GameObject& hand = ui::AddElement(world, row, "hand", SlotAt({0.5f, 0.5f}, Vec2{-(kSlot + kGap), 0} + kHandFromSlot, {kHandSize, kHandSize}));
   hand.transform().SetLocalRotation(kHandTurn);
   ui::AddIcon(world, hand, "hand_icon", ui::Fill(), art::HandIcon());
   hand.AddComponent<engine::Animator>(HandAnimation());

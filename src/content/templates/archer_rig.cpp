@@ -11,7 +11,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 // Rig layout in world units, the archer about six units tall with feet at the root.
-constexpr Vec3 kHips{0, 2.6f, 0};
+constexpr Vec3 kArcherRigHips{0, 2.6f, 0};
 constexpr Vec3 kNeckToHead{0, 2.45f, 0};
 // The drawing shoulder sits behind the bow shoulder; their spacing over the bow arm's reach is
 // the ratio the bow arm's pose is solved with.
@@ -42,10 +42,10 @@ ArcherRig BuildArcherRig(RigBuilder& rig, GameObject& root, const ArcherRigStyle
     return s;
   };
 
-  r.body = &rig.Node("body", root, kHips);
+  r.body = &rig.Node("body", root, kArcherRigHips);
   r.body->layer = style.zone_layer;
   // The legs hang from the hips so a dead archer falls in one piece.
-  r.legs = &facing(rig.Sprite(rig.Node("legs", *r.body, {0, -kHips.y, 0}), art::Legs(outfit), 1));
+  r.legs = &facing(rig.Sprite(rig.Node("legs", *r.body, {0, -kArcherRigHips.y, 0}), art::Legs(outfit), 1));
   r.torso = &facing(rig.Sprite(*r.body, art::Torso(outfit), 2));
   r.body_rgd = &rig.KinematicPart(*r.body);
   rig.Zone<engine::BoxCollider2D>(*r.body, style.zone_tag, [](engine::BoxCollider2D& c) {

@@ -23,10 +23,10 @@ using engine::GameObject;
 
 // The trigger covers the front of the shaft up to the tip: a full-power arrow moves half a unit
 // a step, so 0.9 units of length never skips a zone.
-constexpr engine::Vec2 kColliderSize{0.9f, 0.22f};
-constexpr engine::Vec2 kColliderOffset{0.8f, 0};
-constexpr float kBladeX = 1.1f, kTipX = 1.27f, kTailX = -1.2f;
-constexpr int kArrowOrder = 2, kBladeOrder = 3;
+constexpr engine::Vec2 kArrowTemplatesColliderSize{0.9f, 0.22f};
+constexpr engine::Vec2 kArrowTemplatesColliderOffset{0.8f, 0};
+constexpr float kArrowTemplatesBladeX = 1.1f, kArrowTemplatesTipX = 1.27f, kTailX = -1.2f;
+constexpr int kArrowTemplatesArrowOrder = 2, kArrowTemplatesBladeOrder = 3;
 
 constexpr int kFire = 1;
 constexpr int kExplosive = 4;
@@ -80,11 +80,11 @@ GameObject& BuildArrow(engine::World& world, const std::string& name, const Arro
   if (look.damage_type == kExplosive) arrow.explosion = BlastTemplate(look.blast);
   if (look.glow) {
     GameObject& smoke = world.CreateObject("smoke", &root.transform());
-    smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder - 1;
+    smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowTemplatesArrowOrder - 1;
     arrow.smoke = &smoke;
     arrow.delete_smoke_after_stack = true;
   }
-  if (look.damage_type == kFire) arrow.particle_on_arrow = &AddStuckFlame(world, root, {kBladeX, 0});
+  if (look.damage_type == kFire) arrow.particle_on_arrow = &AddStuckFlame(world, root, {kArrowTemplatesBladeX, 0});
   return root;
 }
 }  // namespace
@@ -109,21 +109,21 @@ ArrowParts BuildArrowParts(engine::World& world, const std::string& name, Color 
   auto& body = root.AddComponent<engine::Rigidbody2D>();
   body.SetMass(tuning::kPlayerProjectileMass);
   auto& collider = root.AddComponent<engine::BoxCollider2D>();
-  collider.SetSize(kColliderSize);
-  collider.SetOffset(kColliderOffset);
+  collider.SetSize(kArrowTemplatesColliderSize);
+  collider.SetOffset(kArrowTemplatesColliderOffset);
   collider.SetTrigger(true);
   auto& sprite = root.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art::Arrow();
-  sprite.sortingOrder = kArrowOrder;
+  sprite.sortingOrder = kArrowTemplatesArrowOrder;
 
   GameObject& blade = world.CreateObject("blade", &root.transform());
-  blade.transform().SetLocalPosition({kBladeX, 0, 0});
+  blade.transform().SetLocalPosition({kArrowTemplatesBladeX, 0, 0});
   auto& blade_sprite = blade.AddComponent<engine::SpriteRenderer>();
   blade_sprite.sprite = art::ArrowHead();
-  blade_sprite.sortingOrder = kBladeOrder;
+  blade_sprite.sortingOrder = kArrowTemplatesBladeOrder;
   blade.tag = "Arrow";  // zones ask the blade whose projectile hit them
   GameObject& point = world.CreateObject("point", &root.transform());
-  point.transform().SetLocalPosition({kTipX, 0, 0});
+  point.transform().SetLocalPosition({kArrowTemplatesTipX, 0, 0});
 
   GameObject& tail = world.CreateObject("trail", &root.transform());
   tail.transform().SetLocalPosition({kTailX, 0, 0});
@@ -147,8 +147,8 @@ std::vector<GameObject*> AddNockedArrowEffects(engine::World& world, GameObject&
     GameObject& effect = world.CreateObject(name, &nocked_arrow.transform());
     const ArrowLook look = LookForKind(kind);
     if (look.glow) {
-      effect.transform().SetLocalPosition({kBladeX, 0, 0});
-      effect.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowOrder + 5;
+      effect.transform().SetLocalPosition({kArrowTemplatesBladeX, 0, 0});
+      effect.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowTemplatesArrowOrder + 5;
     } else {
       for (float y : {kCompanionsApart, -kCompanionsApart}) {
         GameObject& companion = world.CreateObject("companion", &effect.transform());
@@ -156,7 +156,7 @@ std::vector<GameObject*> AddNockedArrowEffects(engine::World& world, GameObject&
         auto& sprite = companion.AddComponent<engine::SpriteRenderer>();
         sprite.sprite = art::Arrow();
         sprite.color = kCompanion;
-        sprite.sortingOrder = kArrowOrder + 3;
+        sprite.sortingOrder = kArrowTemplatesArrowOrder + 3;
       }
     }
     effect.SetActive(false);

@@ -24,7 +24,7 @@ namespace content {
 namespace {
 using engine::GameObject;
 
-constexpr int kShieldOrder = 9;
+constexpr int kDuelPlayerShieldOrder = 9;
 constexpr float kHeartScale = 1.4f;
 constexpr float kHeartRadius = 0.5f;
 
@@ -34,7 +34,7 @@ const engine::ClipLibrary* Library(engine::World& world) { return world.System<e
 game::EnergyShield_TwoPlayers& AddSpawnShield(RigBuilder& rig, GameObject& root, int player_number) {
   GameObject& node = rig.Node("energy_shield", root, {0, tuning::kSpawnShieldCentreY, 0});
   node.layer = engine::Layers::NameToLayer("Shield");
-  rig.Sprite(node, art::EnergyShieldBubble(tuning::kSpawnShieldRadius, false), kShieldOrder);
+  rig.Sprite(node, art::EnergyShieldBubble(tuning::kSpawnShieldRadius, false), kDuelPlayerShieldOrder);
   rig.KinematicPart(node);
   auto& bubble = node.AddComponent<engine::CircleCollider2D>();
   bubble.SetRadius(tuning::kSpawnShieldRadius);
@@ -85,7 +85,7 @@ engine::ObjectTemplate BonusHeartTemplate() {
     GameObject& heart = world.CreateObject("BonusHeart");
     heart.tag = "bonusHP";
     RigBuilder rig(world);
-    rig.Sprite(heart, art::Heart(), kShieldOrder);
+    rig.Sprite(heart, art::Heart(), kDuelPlayerShieldOrder);
     heart.transform().SetLocalScale({kHeartScale, kHeartScale, 1});
     rig.KinematicPart(heart);
     auto& round = heart.AddComponent<engine::CircleCollider2D>();

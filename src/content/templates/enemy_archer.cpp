@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kStringX = -0.4f, kStringTipY = 1.38f, kStringMiddleY = 0.1f;
+constexpr float kEnemyArcherStringX = -0.4f, kEnemyArcherStringTipY = 1.38f, kEnemyArcherStringMiddleY = 0.1f;
 constexpr Vec3 kAppleOnHead{0.05f, 0.9f, 0};
 
 struct ArcherKind {
@@ -73,7 +73,7 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   const ArcherRig r =
       BuildEnemyBody(rig, root, hp, dead, art::EnemyOutfit(), BodyKind::enemy_archer, /*with_bow=*/true);
   r.body->AddComponent<game::EnemyDestroyer>().enemy_platform = dead.enemy_platform;
-  r.bowstring->SetPositions({{kStringX, kStringTipY, 0}, {kStringX, kStringMiddleY, 0}, {kStringX, -kStringTipY, 0}});
+  r.bowstring->SetPositions({{kEnemyArcherStringX, kEnemyArcherStringTipY, 0}, {kEnemyArcherStringX, kEnemyArcherStringMiddleY, 0}, {kEnemyArcherStringX, -kEnemyArcherStringTipY, 0}});
   if (kind.with_apple) dead.apple = &AddApple(rig, *r.head);
   if (kind.helmet_level > 0) AddEnemyHelmet(rig, *r.head, kind.helmet_level, dead);
 
@@ -89,19 +89,19 @@ GameObject& BuildArcher(engine::World& world, const ArcherKind& kind) {
   return root;
 }
 
-engine::ObjectTemplate Template(ArcherKind kind) {
+engine::ObjectTemplate ArcherTemplate(ArcherKind kind) {
   return [kind](engine::World& world) -> GameObject& { return BuildArcher(world, kind); };
 }
 }  // namespace
 
 EnemyArcherTemplates BuildEnemyArcherTemplates() {
   using namespace tuning;
-  return {Template({"archer", kArcherReward, false, 0, kArcherMinShotDelay, kArcherMaxShotDelay}),
-          Template({"archer_with_apple", kArcherWithAppleReward, true, 0, kArcherMinShotDelay, kArcherMaxShotDelay}),
-          Template({"archer_with_helmet", kArcherWithHelmetReward, false, 1, kArcherMinShotDelay, kArcherMaxShotDelay}),
-          Template({"archer_with_helmet_2", kArcherWithHelmet2Reward, false, 2, kVeteranMinShotDelay,
+  return {ArcherTemplate({"archer", kArcherReward, false, 0, kArcherMinShotDelay, kArcherMaxShotDelay}),
+          ArcherTemplate({"archer_with_apple", kArcherWithAppleReward, true, 0, kArcherMinShotDelay, kArcherMaxShotDelay}),
+          ArcherTemplate({"archer_with_helmet", kArcherWithHelmetReward, false, 1, kArcherMinShotDelay, kArcherMaxShotDelay}),
+          ArcherTemplate({"archer_with_helmet_2", kArcherWithHelmet2Reward, false, 2, kVeteranMinShotDelay,
                     kVeteranMaxShotDelay}),
-          Template({"archer_with_helmet_3", kArcherWithHelmet3Reward, false, 3, kVeteranMinShotDelay,
+          ArcherTemplate({"archer_with_helmet_3", kArcherWithHelmet3Reward, false, 3, kVeteranMinShotDelay,
                     kVeteranMaxShotDelay})};
 }
 

@@ -22,7 +22,7 @@ constexpr float kReady = 135, kPulledBack = 115, kOverhead = 200, kThrough = 275
 constexpr engine::Vec3 kSpearInHand{0, -1.2f, 0};
 constexpr float kSpearInHandRotation = 180 - kReady;
 constexpr int kSpearOrder = 7;
-constexpr engine::Vec2 kHips{0, 2.6f};
+constexpr engine::Vec2 kEnemySpearmanHips{0, 2.6f};
 
 struct SpearmanKind {
   const char* name;
@@ -38,7 +38,7 @@ std::shared_ptr<const AnimationClip> ThrowClip() {
   return clip;
 }
 
-std::shared_ptr<const engine::AnimatorController> Controller(std::shared_ptr<const AnimationClip> throw_clip) {
+std::shared_ptr<const engine::AnimatorController> SpearmanAnimator(std::shared_ptr<const AnimationClip> throw_clip) {
   auto controller = std::make_shared<engine::AnimatorController>();
   auto idle = std::make_shared<AnimationClip>("idle", tuning::kSpearmanThrowLength);
   idle->Rotation("body/R_arm", {{0, kReady}});
@@ -56,9 +56,9 @@ void PlantLegs(RigBuilder& rig, GameObject& root, const ArcherRig& r, game::E_de
   auto& body = rig.KinematicPart(legs);
   legs.layer = RigBuilder::LoosePiecesLayer();
   auto& core = legs.AddComponent<engine::BoxCollider2D>();
-  core.SetSize({0.8f, kHips.y});
-  core.SetOffset({0, kHips.y / 2});
-  rig.Hinge(legs, *r.body, kHips, true);
+  core.SetSize({0.8f, kEnemySpearmanHips.y});
+  core.SetOffset({0, kEnemySpearmanHips.y / 2});
+  rig.Hinge(legs, *r.body, kEnemySpearmanHips, true);
   dead.rgd_bodies.push_back(&body);
 }
 
@@ -90,7 +90,7 @@ GameObject& BuildSpearman(engine::World& world, const SpearmanKind& kind) {
   rotate_point.transform().SetLocalRotation(180);
 
   auto throw_clip = ThrowClip();
-  hp.anim = &root.AddComponent<engine::Animator>(Controller(throw_clip));
+  hp.anim = &root.AddComponent<engine::Animator>(SpearmanAnimator(throw_clip));
   auto& aiming = root.AddComponent<game::EnemySpearmanAiming>();
   aiming.r_arm_part = r.r_arm_part;
   aiming.head = r.head;
@@ -108,14 +108,14 @@ GameObject& BuildSpearman(engine::World& world, const SpearmanKind& kind) {
   return root;
 }
 
-engine::ObjectTemplate Template(SpearmanKind kind) {
+engine::ObjectTemplate SpearmanTemplate(SpearmanKind kind) {
   return [kind](engine::World& world) -> GameObject& { return BuildSpearman(world, kind); };
 }
 }  // namespace
 
 EnemySpearmanTemplates BuildEnemySpearmanTemplates() {
-  return {Template({"spearman", tuning::kSpearmanReward, 0}),
-          Template({"spearman_with_helmet", tuning::kSpearmanWithHelmetReward, 2})};
+  return {SpearmanTemplate({"spearman", tuning::kSpearmanReward, 0}),
+          SpearmanTemplate({"spearman_with_helmet", tuning::kSpearmanWithHelmetReward, 2})};
 }
 
 }  // namespace content

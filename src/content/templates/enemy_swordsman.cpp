@@ -179,17 +179,17 @@ GameObject& BuildSwordsman(engine::World& world, const SwordsmanKind& kind) {
   return root;
 }
 
-engine::ObjectTemplate Template(SwordsmanKind kind) {
+engine::ObjectTemplate SwordsmanTemplate(SwordsmanKind kind) {
   return [kind](engine::World& world) -> GameObject& { return BuildSwordsman(world, kind); };
 }
 }  // namespace
 
 EnemySwordsmanTemplates BuildEnemySwordsmanTemplates() {
-  return {Template({"swordsman", tuning::kSwordsmanReward, Guard::none, 0}),
-          Template({"swordsman_with_shield", tuning::kSwordsmanWithShieldReward, Guard::wooden, 0}),
-          Template({"swordsman_with_shield_in_helmet", tuning::kSwordsmanWithShieldInHelmetReward, Guard::wooden, 1}),
+  return {SwordsmanTemplate({"swordsman", tuning::kSwordsmanReward, Guard::none, 0}),
+          SwordsmanTemplate({"swordsman_with_shield", tuning::kSwordsmanWithShieldReward, Guard::wooden, 0}),
+          SwordsmanTemplate({"swordsman_with_shield_in_helmet", tuning::kSwordsmanWithShieldInHelmetReward, Guard::wooden, 1}),
           // The last kind the waves bring wears the crested helm behind its metal shield.
-          Template({"swordsman_with_metal_shield", tuning::kSwordsmanWithMetalShieldReward, Guard::metal, 2})};
+          SwordsmanTemplate({"swordsman_with_metal_shield", tuning::kSwordsmanWithMetalShieldReward, Guard::metal, 2})};
 }
 
 }  // namespace content

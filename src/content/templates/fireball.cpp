@@ -17,7 +17,7 @@ using engine::GameObject;
 
 // The ball's own reach finds the player; the listener for arrows is a little wider but still
 // close enough that a blast it sets off on the player lies within the killing unit.
-constexpr float kBallRadius = 0.5f;
+constexpr float kFireballBallRadius = 0.5f;
 constexpr float kListenerRadius = 0.55f;
 constexpr int kBallOrder = 8;
 
@@ -28,7 +28,7 @@ engine::ObjectTemplate Ball(bool ice) {
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetMass(tuning::kFireballMass);
     auto& ball = root.AddComponent<engine::CircleCollider2D>();
-    ball.SetRadius(kBallRadius);
+    ball.SetRadius(kFireballBallRadius);
     ball.SetTrigger(true);
     AddTrailedSprite(root, ice ? art::IceBall() : art::Fireball(), kBallOrder, 0.25f, 0.8f,
                      ice ? Color::Rgb(150, 220, 255, 0.7f) : Color::Rgb(255, 150, 40, 0.7f));

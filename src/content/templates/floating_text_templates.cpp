@@ -24,7 +24,7 @@ struct PopupLook {
   bool at_coin_counter = false;
 };
 
-engine::ObjectTemplate Popup(PopupLook look) {
+engine::ObjectTemplate PopupTemplate(PopupLook look) {
   return [look](engine::World& w) -> GameObject& {
     GameObject& root = w.CreateObject(look.name);
     auto& rect = root.AddComponent<engine::RectTransform>();
@@ -64,10 +64,10 @@ engine::ObjectTemplate Popup(PopupLook look) {
 }  // namespace
 
 void RegisterFloatingTextTemplates(engine::Resources& resources) {
-  resources.RegisterTemplate("Prefabs/PopupTextParent", Popup({"PopupTextParent", 64, palette::kFletchWhite, 140}));
-  resources.RegisterTemplate("Prefabs/PopupHeadShot_2", Popup({"PopupHeadShot_2", 72, palette::kGold, 160}));
-  resources.RegisterTemplate("Prefabs/PopupMoney", Popup({"PopupMoney", 56, palette::kGold, 90, true}));
-  resources.RegisterTemplate("Prefabs/PopupText", Popup({"PopupText", 56, palette::kFletchWhite, 120}));
+  resources.RegisterTemplate("Prefabs/PopupTextParent", PopupTemplate({"PopupTextParent", 64, palette::kFletchWhite, 140}));
+  resources.RegisterTemplate("Prefabs/PopupHeadShot_2", PopupTemplate({"PopupHeadShot_2", 72, palette::kGold, 160}));
+  resources.RegisterTemplate("Prefabs/PopupMoney", PopupTemplate({"PopupMoney", 56, palette::kGold, 90, true}));
+  resources.RegisterTemplate("Prefabs/PopupText", PopupTemplate({"PopupText", 56, palette::kFletchWhite, 120}));
 }
 
 }  // namespace content

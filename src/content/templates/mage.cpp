@@ -40,12 +40,12 @@ constexpr float kTeleportCastLength = 0.3f;
 constexpr float kIdleLength = 1.6f;
 constexpr Vec3 kStaffInHand{0, -0.85f, 0};
 constexpr Vec3 kOrb{0, 2.45f, 0};
-constexpr Vec3 kHatOnHead{0, 0.15f, 0};
+constexpr Vec3 kMageHatOnHead{0, 0.15f, 0};
 constexpr Vec3 kRobeOnHips{0, 0, 0};
 // The bubble is centred on the chest and wraps the mage from the feet to the hat's brim.
 constexpr Vec3 kShieldCentre{0, 3.0f, 0};
 constexpr float kShieldRadius = 2.7f;
-constexpr int kShieldOrder = 9;
+constexpr int kMageShieldOrder = 9;
 // The detector stands ahead of the mage so that its guard line (four units to its +x side)
 // runs through the mage; its area sees arrows up to eight units before they arrive.
 constexpr Vec3 kDetectorAt{-4.0f, 3.0f, 0};
@@ -113,17 +113,17 @@ engine::ObjectTemplate TeleportStartParticles() {
   return OneShot("teleport_start_particles", s);
 }
 
-game::E_EnergyShield& AddShield(RigBuilder& rig, GameObject& root, const MageKind& kind) {
+game::E_EnergyShield& AddMageShield(RigBuilder& rig, GameObject& root, const MageKind& kind) {
   GameObject& node = rig.Node("energy_shield", root, kShieldCentre);
   node.layer = engine::Layers::NameToLayer("Shield");
-  rig.Sprite(node, art::EnergyShield(), kShieldOrder);
+  rig.Sprite(node, art::EnergyShield(), kMageShieldOrder);
   rig.KinematicPart(node);  // follows the mage when it teleports
   auto& bubble = node.AddComponent<engine::CircleCollider2D>();
   bubble.SetRadius(kShieldRadius);
   bubble.SetTrigger(true);
   bubble.SetEnabled(false);
   GameObject& ring = rig.Node("reflecting_sprite", node, {0, 0, 0});
-  rig.Sprite(ring, art::ReflectingRing(), kShieldOrder + 1);
+  rig.Sprite(ring, art::ReflectingRing(), kMageShieldOrder + 1);
   ring.SetActive(false);
   node.transform().SetLocalScale({0, 0, 1});
 
@@ -162,7 +162,7 @@ GameObject& BuildMage(engine::World& world, const MageKind& kind) {
   r.body->AddComponent<game::EnemyDestroyer>().enemy_platform = dead.enemy_platform;
   engine::SpriteRenderer& robe =
       rig.Sprite(rig.Node("robe", *r.body, kRobeOnHips), art::MageRobe(), 3);
-  engine::SpriteRenderer& hat = rig.Sprite(rig.Node("hat", *r.head, kHatOnHead), art::MageHat(), 5);
+  engine::SpriteRenderer& hat = rig.Sprite(rig.Node("hat", *r.head, kMageHatOnHead), art::MageHat(), 5);
   robe.flipX = hat.flipX = true;
   // The robe and the hat freeze and burn with the rest of the body.
   std::vector<engine::SpriteRenderer*> looks = ArcherBodyRenderers(root);
@@ -192,7 +192,7 @@ GameObject& BuildMage(engine::World& world, const MageKind& kind) {
   detector.mage = &mage;
   mage.arrow_detector = &detector;
   mage.use_shield = kind.use_shield;
-  if (kind.use_shield) mage.e_energy_shield = &AddShield(rig, root, kind);
+  if (kind.use_shield) mage.e_energy_shield = &AddMageShield(rig, root, kind);
   mage.shield_life_time = kind.shield_life_time;
   mage.shield_reload_time = kind.shield_reload_time;
   mage.shield_is_reflects_arrows = kind.reflects;
@@ -207,30 +207,30 @@ GameObject& BuildMage(engine::World& world, const MageKind& kind) {
   return root;
 }
 
-engine::ObjectTemplate Template(MageKind kind) {
+engine::ObjectTemplate MageTemplate(MageKind kind) {
   return [kind](engine::World& world) -> GameObject& { return BuildMage(world, kind); };
 }
 }  // namespace
 
 MageTemplates BuildMageTemplates() {
   using namespace tuning;
-  return {Template({.name = "mage", .money_reward = kMageReward}),
-          Template({.name = "mage_wist_shield",
+  return {MageTemplate({.name = "mage", .money_reward = kMageReward}),
+          MageTemplate({.name = "mage_wist_shield",
                     .money_reward = kMageWithShieldReward,
                     .use_shield = true,
                     .shield_hp = kShieldHits,
                     .shield_life_time = kShieldLifeTime,
                     .shield_reload_time = kShieldReloadTime}),
-          Template(
+          MageTemplate(
               {.name = "mage_teleport", .money_reward = kMageTeleportReward, .use_teleport = true}),
-          Template({.name = "mage_two_fireballs",
+          MageTemplate({.name = "mage_two_fireballs",
                     .money_reward = kMageTwoFireballsReward,
                     .min_shot_delay = kTwoFireballsMinShotDelay,
                     .max_shot_delay = kTwoFireballsMaxShotDelay,
                     .make_two_shots = true,
                     .use_teleport = true,
                     .continuous = true}),
-          Template({.name = "ice_mage",
+          MageTemplate({.name = "ice_mage",
                     .money_reward = kIceMageReward,
                     .ice = true,
                     .use_shield = true,

@@ -38,7 +38,7 @@ constexpr float kBallOrbit = 3.5f;
 constexpr float kBallRadius = 0.6f;
 constexpr float kBallReach = 0.75f;
 // Shields draw over the archer and its bow, under the effects.
-constexpr int kShieldOrder = 8;
+constexpr int kSkillShieldsShieldOrder = 8;
 
 constexpr Color kPlainGlow = Color::Rgb(150, 215, 255);
 constexpr Color kReflectingGlow = Color::Rgb(255, 214, 110);
@@ -84,7 +84,7 @@ void SetContactLooks(Shield& shield, engine::World& world) {
 
 void AddEnergyShield(RigBuilder& rig, GameObject& player) {
   GameObject& node = ShieldNode(rig, "energy_shield", player, kChest);
-  rig.Sprite(node, art::EnergyShieldBubble(kBubbleRadius, false), kShieldOrder);
+  rig.Sprite(node, art::EnergyShieldBubble(kBubbleRadius, false), kSkillShieldsShieldOrder);
   auto& bubble = node.AddComponent<engine::CircleCollider2D>();
   bubble.SetRadius(kBubbleRadius);
   bubble.SetTrigger(true);
@@ -106,7 +106,7 @@ void AddEnergyShield(RigBuilder& rig, GameObject& player) {
 void AddBowShield(RigBuilder& rig, GameObject& player) {
   GameObject& node = ShieldNode(rig, "bow_shield", player, kBowShieldAt);
   engine::SpriteRenderer& sprite =
-      rig.Sprite(node, art::BowShieldCrescent(kBowShieldHeight, false), kShieldOrder);
+      rig.Sprite(node, art::BowShieldCrescent(kBowShieldHeight, false), kSkillShieldsShieldOrder);
   sprite.color = {1, 1, 1, game::FlashingShield::kTranslucentAlpha};
   // A thick band over the crescent: its convex side faces the enemies.
   const float h = kBowShieldHeight;
@@ -141,7 +141,7 @@ void AddFlyingShield(RigBuilder& rig, GameObject& player) {
     const Vec2 at = Vec2::FromAngle(360.0f * i / tuning::kFlyingShieldBalls) * kBallOrbit;
     GameObject& ball = ShieldNode(rig, "energy_ball", node, {at.x, at.y, 0});
     engine::SpriteRenderer& sprite =
-        rig.Sprite(ball, art::EnergyBallGlow(kBallRadius, false), kShieldOrder);
+        rig.Sprite(ball, art::EnergyBallGlow(kBallRadius, false), kSkillShieldsShieldOrder);
     sprite.color = {1, 1, 1, game::FlashingShield::kTranslucentAlpha};
     auto& reach = ball.AddComponent<engine::CircleCollider2D>();
     reach.SetRadius(kBallReach);

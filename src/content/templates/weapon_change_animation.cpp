@@ -21,7 +21,7 @@ struct ArmsPose {
 constexpr ArmsPose kBowPose{90, 90};
 constexpr ArmsPose kThrowReady{kThrowReadyArm, 110};
 constexpr ArmsPose kLowered{10, 20};
-constexpr float kPulledBack = kThrowReadyArm + 32;
+constexpr float kWeaponChangeAnimationPulledBack = kThrowReadyArm + 32;
 constexpr ArmsPose kFollowThrough{100, 60};
 
 void DrawingHandAtRest(AnimationClip& clip) {
@@ -47,7 +47,7 @@ std::shared_ptr<AnimationClip> Throw(const char* name, float length, std::initia
   const float let_go = 0.4f * length, through = 0.64f * length;
   auto clip = std::make_shared<AnimationClip>(name, length);
   clip->Rotation("body/R_arm", {{0, kThrowReady.right},
-                                {pulled, kPulledBack},
+                                {pulled, kWeaponChangeAnimationPulledBack},
                                 {hold_from, kThrowReady.right},
                                 {hold_to, kThrowReady.right},
                                 {through, kFollowThrough.right},

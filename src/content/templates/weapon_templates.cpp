@@ -34,7 +34,7 @@ constexpr int kShaftOrder = 2, kHeadOrder = 3, kBloodOrder = 4;
 // step, so 1.6 units never skip a zone.
 constexpr Vec2 kSpearTriggerSize{1.6f, 0.26f};
 constexpr Vec2 kSpearTriggerOffset{1.55f, 0};
-constexpr float kSpearBladeX = 2.05f, kSpearTipX = 2.4f;
+constexpr float kWeaponTemplatesSpearBladeX = 2.05f, kWeaponTemplatesSpearTipX = 2.4f;
 
 // The shuriken's own outline, a little inside the star's points.
 constexpr float kStarRadius = 0.42f;
@@ -45,11 +45,11 @@ constexpr Vec2 kEdgeStart{1.16f, 0.63f}, kEdgeEnd{0.6f, 0.99f};
 // As the art draws a double axe's lower bit.
 constexpr float kLowerBitX = 0.6f, kLowerBitScale = 0.8f;
 
-constexpr int kFire = 1, kExplosive = 4;
+constexpr int kWeaponTemplatesFire = 1, kWeaponTemplatesExplosive = 4;
 // The power spears glow as the power bows whose blasts they carry.
 constexpr int kFireBow = 1, kIceBow = 2;
 
-GameObject& Projectile(engine::World& world, const char* name, const char* layer) {
+GameObject& WeaponProjectile(engine::World& world, const char* name, const char* layer) {
   GameObject& root = world.CreateObject(name);
   root.tag = "Arrow";
   root.layer = engine::Layers::NameToLayer(layer);
@@ -57,7 +57,7 @@ GameObject& Projectile(engine::World& world, const char* name, const char* layer
   return root;
 }
 
-GameObject& Child(engine::World& world, GameObject& parent, const char* name, Vec2 at) {
+GameObject& WeaponChild(engine::World& world, GameObject& parent, const char* name, Vec2 at) {
   GameObject& node = world.CreateObject(name, &parent.transform());
   node.transform().SetLocalPosition({at, 0});
   node.tag = parent.tag;  // hit zones and boundaries ask a child whose projectile it is
@@ -71,7 +71,7 @@ const T& Stat(const std::array<T, N>& list, int id) {
   return id >= 0 && id < static_cast<int>(N) ? list[static_cast<std::size_t>(id)] : list[0];
 }
 
-engine::SpriteRenderer& Sprite(GameObject& node, art::SpritePtr sprite, int order) {
+engine::SpriteRenderer& WeaponSprite(GameObject& node, art::SpritePtr sprite, int order) {
   auto& renderer = node.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = std::move(sprite);
   renderer.sortingOrder = order;
@@ -79,17 +79,17 @@ engine::SpriteRenderer& Sprite(GameObject& node, art::SpritePtr sprite, int orde
 }
 
 GameObject& BuildSpear(engine::World& world, const std::string& name, int id) {
-  GameObject& root = Projectile(world, name.c_str(), "arrow");
+  GameObject& root = WeaponProjectile(world, name.c_str(), "arrow");
   auto& trigger = root.AddComponent<engine::BoxCollider2D>();
   trigger.SetSize(kSpearTriggerSize);
   trigger.SetOffset(kSpearTriggerOffset);
   trigger.SetTrigger(true);
-  Sprite(root, art::SpearShaftLook(id), kShaftOrder);
-  GameObject& blade = Child(world, root, "blade", {kSpearBladeX, 0});
-  auto& blade_sprite = Sprite(blade, art::SpearBladeLook(id), kHeadOrder);
-  GameObject& point = Child(world, root, "point", {kSpearTipX, 0});
-  GameObject& blood = Child(world, root, "blood", {kSpearBladeX, 0});
-  Sprite(blood, art::SpearBlood(), kBloodOrder);
+  WeaponSprite(root, art::SpearShaftLook(id), kShaftOrder);
+  GameObject& blade = WeaponChild(world, root, "blade", {kWeaponTemplatesSpearBladeX, 0});
+  auto& blade_sprite = WeaponSprite(blade, art::SpearBladeLook(id), kHeadOrder);
+  GameObject& point = WeaponChild(world, root, "point", {kWeaponTemplatesSpearTipX, 0});
+  GameObject& blood = WeaponChild(world, root, "blood", {kWeaponTemplatesSpearBladeX, 0});
+  WeaponSprite(blood, art::SpearBlood(), kBloodOrder);
   blood.SetActive(false);
 
   auto& spear = root.AddComponent<game::ArrowControllerD>();
@@ -104,20 +104,20 @@ GameObject& BuildSpear(engine::World& world, const std::string& name, int id) {
 
 GameObject& BuildShuriken(engine::World& world, int id) {
   // On the default layer, unlike arrows, so that it meets other projectiles and ricochets.
-  GameObject& root = Projectile(world, "shuriken", "Default");
+  GameObject& root = WeaponProjectile(world, "shuriken", "Default");
   std::vector<Vec2> outline;
   for (int i = 0; i < 8; ++i) outline.push_back(engine::math::Rotate({kStarRadius, 0}, 45.0f * i));
   auto& collider = root.AddComponent<engine::PolygonCollider2D>();
   collider.SetPoints(outline);
   collider.SetTrigger(true);
   auto& star = root.AddComponent<game::ShurikenController>();
-  star.spr_rnd = &Sprite(root, art::ShurikenLook(id), kHeadOrder);
+  star.spr_rnd = &WeaponSprite(root, art::ShurikenLook(id), kHeadOrder);
   const tuning::ShurikenStats& stats = Stat(tuning::kShurikens, id);
   star.damage = stats.damage;
   star.damage_type = stats.damage_type;
   star.is_heavy_shuriken = stats.heavy;
-  if (stats.damage_type == kExplosive) star.explosion = BlastTemplate(BlastKind::plain);
-  if (stats.damage_type == kFire) star.particle_on_arrow = &AddStuckFlame(world, root, {0, 0});
+  if (stats.damage_type == kWeaponTemplatesExplosive) star.explosion = BlastTemplate(BlastKind::plain);
+  if (stats.damage_type == kWeaponTemplatesFire) star.particle_on_arrow = &AddStuckFlame(world, root, {0, 0});
   return root;
 }
 
@@ -130,23 +130,23 @@ engine::PolygonCollider2D& EdgeTrigger(engine::World& world, GameObject& root, c
   if (lower) {
     for (Vec2& q : edge) q = LowerBit(q);
   }
-  auto& strike = Child(world, root, name, {0, 0}).AddComponent<engine::PolygonCollider2D>();
+  auto& strike = WeaponChild(world, root, name, {0, 0}).AddComponent<engine::PolygonCollider2D>();
   strike.SetPoints(edge);
   strike.SetTrigger(true);
   return strike;
 }
 
 GameObject& BuildAxe(engine::World& world, int id) {
-  GameObject& root = Projectile(world, "axe", "arrow");
+  GameObject& root = WeaponProjectile(world, "axe", "arrow");
   auto& hilt = root.AddComponent<engine::PolygonCollider2D>();
   hilt.SetPoints({{-0.95f, -0.07f}, {0.8f, -0.07f}, {0.8f, 0.07f}, {-0.95f, 0.07f}});
-  Sprite(root, art::AxeHandleLook(id), kShaftOrder);
+  WeaponSprite(root, art::AxeHandleLook(id), kShaftOrder);
 
-  GameObject& blade = Child(world, root, "blade", {0, 0});
+  GameObject& blade = WeaponChild(world, root, "blade", {0, 0});
   auto& head = blade.AddComponent<engine::PolygonCollider2D>();
   head.SetPoints({{0.42f, 0.05f}, {0.78f, 0.05f}, {0.86f, 0.3f}, {1.08f, 0.62f}, {0.95f, 0.8f}, {0.62f, 0.9f},
                   {0.4f, 0.78f}, {0.5f, 0.42f}});
-  auto& head_sprite = Sprite(blade, art::AxeHeadLook(id), kHeadOrder);
+  auto& head_sprite = WeaponSprite(blade, art::AxeHeadLook(id), kHeadOrder);
   EdgeTrigger(world, root, "edge", false);
 
   auto& axe = root.AddComponent<game::AxeController>();
@@ -157,13 +157,13 @@ GameObject& BuildAxe(engine::World& world, int id) {
   axe.blade_polygon_collider = &head;
   axe.blade = &blade;
   axe.blade_spr_rnd = &head_sprite;
-  axe.point_start = &Child(world, root, "point_start", kEdgeStart);
-  axe.point_end = &Child(world, root, "point_end", kEdgeEnd);
+  axe.point_start = &WeaponChild(world, root, "point_start", kEdgeStart);
+  axe.point_end = &WeaponChild(world, root, "point_end", kEdgeEnd);
   if (stats.two_blades) {
     EdgeTrigger(world, root, "edge_2", true);
     axe.use_two_blades = true;
-    axe.point_start_2 = &Child(world, root, "point_start_2", LowerBit(kEdgeStart));
-    axe.point_end_2 = &Child(world, root, "point_end_2", LowerBit(kEdgeEnd));
+    axe.point_start_2 = &WeaponChild(world, root, "point_start_2", LowerBit(kEdgeStart));
+    axe.point_end_2 = &WeaponChild(world, root, "point_end_2", LowerBit(kEdgeEnd));
   }
   return root;
 }
@@ -178,7 +178,7 @@ engine::ObjectTemplate PowerSpearTemplate(int id) {
   return [id](engine::World& w) -> GameObject& {
     GameObject& root = BuildSpear(w, "p_spear", id);
     auto& spear = *root.GetComponent<game::ArrowControllerD>();
-    spear.damage_type = kExplosive;
+    spear.damage_type = kWeaponTemplatesExplosive;
     spear.explosion = BlastTemplate(id == tuning::kIceSpear ? BlastKind::ice : BlastKind::fire);
     return root;
   };

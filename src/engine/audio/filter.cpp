@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kFilterTwoPi = 6.2831853f;
 // Above this the one-pole and biquad formulas stop behaving like filters.
 constexpr float kMaxCutoff = 0.45f * kSampleRate;
 constexpr float kMinCutoff = 1.0f;
@@ -20,11 +20,11 @@ float ClampCutoff(float hz) {
 }  // namespace
 
 void OnePoleLowPass::SetCutoff(float cutoff_hz) {
-  a_ = 1.0f - std::exp(-kTwoPi * ClampCutoff(cutoff_hz) / kSampleRate);
+  a_ = 1.0f - std::exp(-kFilterTwoPi * ClampCutoff(cutoff_hz) / kSampleRate);
 }
 
 void BandPass::Set(float centre_hz, float q) {
-  const float w = kTwoPi * ClampCutoff(centre_hz) / kSampleRate;
+  const float w = kFilterTwoPi * ClampCutoff(centre_hz) / kSampleRate;
   const float alpha = std::sin(w) / (2.0f * std::max(q, 0.05f));
   const float a0 = 1.0f + alpha;
   b0_ = alpha / a0;

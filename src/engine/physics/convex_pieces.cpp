@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-float SignedArea(const std::vector<Vec2>& p) {
+float PolygonArea(const std::vector<Vec2>& p) {
   float twice = 0;
   for (size_t i = 0; i < p.size(); ++i) twice += Vec2::Cross(p[i], p[(i + 1) % p.size()]);
   return twice * 0.5f;
@@ -20,7 +20,7 @@ bool IsConvex(const std::vector<Vec2>& p) {
   return true;
 }
 
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 &&
          Vec2::Cross(a - c, p - c) >= 0;
 }
@@ -30,7 +30,7 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> polygon, int max_vertices) {
   std::vector<Vec2> p(polygon.begin(), polygon.end());
   if (p.size() < 3) return {};
-  if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+  if (PolygonArea(p) < 0) std::reverse(p.begin(), p.end());
   if (IsConvex(p) && static_cast<int>(p.size()) <= max_vertices) return {p};
 
   // Ear clipping: counter-clockwise, so an ear is a left turn with no other corner inside it.
@@ -44,7 +44,7 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> polygon, int m
       bool empty = true;
       for (size_t j = 0; j < n && empty; ++j) {
         if (j == i || j == (i + n - 1) % n || j == (i + 1) % n) continue;
-        if (InTriangle(p[j], a, b, c)) empty = false;
+        if (InsideTriangle(p[j], a, b, c)) empty = false;
       }
       if (!empty) continue;
       pieces.push_back({a, b, c});

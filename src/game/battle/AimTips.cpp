@@ -16,8 +16,8 @@ using engine::Vec2;
 
 constexpr int kDefaultDots = 7;
 constexpr float kDotsFromPull = 4.2f;  // shorter pulls show no dots
-constexpr float kPowerPerUnit = 142.0f;
-constexpr float kForceToSpeed = 202.0f;
+constexpr float kAimTipsPowerPerUnit = 142.0f;
+constexpr float kAimTipsForceToSpeed = 202.0f;
 constexpr float kFirstDotTime = 0.1f, kDotTimeStep = 0.05f;
 constexpr float kDotDepth = 2.0f;
 constexpr float kLineWidthBase = 7.0f, kLineWidthDivisor = 12.0f;
@@ -119,7 +119,7 @@ void AimTips::ShowTrajectoryPoints(float distance, Vec2 direction, Vec2 arrow_po
   if (direction == previous_directionVector && distance == previous_distance) return;
   if (!is_TrajectoryPoints_active) ActivateTrajectoryPoints();
   // The bow's launch force over the force-to-speed factor of the projectiles.
-  force = direction * (distance * distance * kPowerPerUnit / kForceToSpeed);
+  force = direction * (distance * distance * kAimTipsPowerPerUnit / kAimTipsForceToSpeed);
   setTrajectoryPoints(arrow_pos, force);
   previous_directionVector = direction;
   previous_distance = distance;

@@ -11,10 +11,10 @@ using engine::Collider2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
 
-constexpr int kPiercing = 6;
-constexpr int kBuriedOrder = -10;
-constexpr int kInShieldOrder = 8;
-constexpr float kHelmetTorque = 500.0f, kSpearHelmetTorque = 100.0f;
+constexpr int kArrowControllerDPiercing = 6;
+constexpr int kArrowControllerDBuriedOrder = -10;
+constexpr int kArrowControllerDInShieldOrder = 8;
+constexpr float kArrowControllerDHelmetTorque = 500.0f, kSpearHelmetTorque = 100.0f;
 }  // namespace
 
 void ArrowControllerD::Awake() {
@@ -32,7 +32,7 @@ void ArrowControllerD::FixedUpdate() {
 }
 
 ProjectileImpacts::Traits ArrowControllerD::traits() const {
-  const float torque = isSpear ? kSpearHelmetTorque : kHelmetTorque;
+  const float torque = isSpear ? kSpearHelmetTorque : kArrowControllerDHelmetTorque;
   return {.heavy = isSpear,
           .helmet_torque = torque,
           .own_helmet_torque_min = -torque,
@@ -45,7 +45,7 @@ ProjectileImpacts::Traits ArrowControllerD::traits() const {
 std::optional<RaycastHit2D> ArrowControllerD::FindHit(Probe probe) const {
   const Vec2 from = transform().position().xy();
   const Vec2 to = point ? point->transform().position().xy() : from;
-  const bool piercing = damage_type == kPiercing;
+  const bool piercing = damage_type == kArrowControllerDPiercing;
   for (const RaycastHit2D& hit : engine::Physics2D::LinecastAll(world(), from, to, ProbeMask(probe))) {
     const Collider2D& c = *hit.collider;
     if (&c.gameObject() == &gameObject() || c.gameObject().transform().IsChildOf(transform())) continue;
@@ -68,17 +68,17 @@ void ArrowControllerD::ShowAtRest(Rest rest) {
   switch (rest) {
     case Rest::kGround:
     case Rest::kFlesh:
-      SetBladeOrder(kBuriedOrder);
+      SetBladeOrder(kArrowControllerDBuriedOrder);
       break;
     case Rest::kDeepWound:
-      SetOwnSpriteOrder(kBuriedOrder);
+      SetOwnSpriteOrder(kArrowControllerDBuriedOrder);
       break;
     case Rest::kMetalShield:
-      SetBladeOrder(kInShieldOrder);
+      SetBladeOrder(kArrowControllerDInShieldOrder);
       break;
     case Rest::kWoodenShield:
-      SetOwnSpriteOrder(kInShieldOrder);
-      SetBladeOrder(kBuriedOrder);
+      SetOwnSpriteOrder(kArrowControllerDInShieldOrder);
+      SetBladeOrder(kArrowControllerDBuriedOrder);
       break;
   }
 }

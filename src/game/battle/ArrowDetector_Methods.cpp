@@ -2,13 +2,13 @@
 
 namespace game {
 namespace {
-constexpr float kGravity = 9.81f;
+constexpr float kArrowDetectorMethodsGravity = 9.81f;
 constexpr float kPredictionGravityFactor = 2.3f;
 constexpr float kDirectionStep = 0.01f;
 }  // namespace
 
 engine::Vec2 ArrowDetector_Methods::GetPos(engine::Vec2 pos0, engine::Vec2 vel0, float t) {
-  return pos0 + vel0 * t + engine::Vec2{0, -kGravity * kPredictionGravityFactor * t * t};
+  return pos0 + vel0 * t + engine::Vec2{0, -kArrowDetectorMethodsGravity * kPredictionGravityFactor * t * t};
 }
 
 engine::Vec3 ArrowDetector_Methods::GetDir(engine::Vec2 pos0, engine::Vec2 vel0, float t) {

@@ -17,7 +17,7 @@ using engine::Vec2;
 constexpr float kPowerPerUnit = 142.0f;
 constexpr float kMaxPull = 6.0f;
 constexpr float kMinAngle = -60.0f;
-constexpr float kHeadTurnLimit = 25.0f;
+constexpr float kBowAimingHeadTurnLimit = 25.0f;
 constexpr float kStringX = -0.4f;
 constexpr float kStringTipY = 1.38f;
 constexpr float kStringMiddleAfterRelease = -0.1f;
@@ -26,8 +26,8 @@ constexpr float kStringDrawPerUnit = 0.25f;
 constexpr float kHandRestBehindGrip = 1.607f;
 constexpr float kUpperArmHiddenAbove = 0.029f;
 constexpr float kDeadHandY = -0.76f;
-constexpr int kStringOrder = 3;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
+constexpr int kBowAimingStringOrder = 3;
+constexpr float kBowAimingMinReleaseDelay = 0.1f, kBowAimingMaxReleaseDelay = 0.3f;
 }  // namespace
 
 void BowAiming::Awake() {
@@ -43,7 +43,7 @@ void BowAiming::SetStringMiddle(float x, float y) {
 void BowAiming::InitRig() {
   if (bowstring) {
     bowstring->SetPositionCount(3);
-    bowstring->sortingOrder = kStringOrder;
+    bowstring->sortingOrder = kBowAimingStringOrder;
     bowstring->SetPosition(0, {kStringX, kStringTipY, 0});
     bowstring->SetPosition(2, {kStringX, -kStringTipY, 0});
     UndrawString();
@@ -100,7 +100,7 @@ void BowAiming::Moving(Vec2 pos1, Vec2 pos2) {
 void BowAiming::Rotating(Vec2 pos2) {
   const float raw = engine::math::AngleDeg(fingerVector);
   angle = std::clamp(mirrored ? -raw : raw, kMinAngle, max_angle_);
-  if (head) head->transform().SetRotation(std::clamp(angle, -kHeadTurnLimit, kHeadTurnLimit));
+  if (head) head->transform().SetRotation(std::clamp(angle, -kBowAimingHeadTurnLimit, kBowAimingHeadTurnLimit));
   if (R_arm) R_arm->transform().SetRotation(angle + 90);
   D = k * std::sin(angle * engine::kDeg2Rad);
   deg = std::asin(std::clamp(D, -1.0f, 1.0f)) * engine::kRad2Deg;
@@ -156,8 +156,8 @@ void BowAiming::KillPlayer() {
   ResetBowString();
   if (R_arm_part) R_arm_part->transform().SetLocalPosition({0, kDeadHandY, 0});
   if (R_arm_spr_rnd) R_arm_spr_rnd->SetEnabled(true);
-  Invoke("ReleaseBowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
-  Invoke("ReleaseArrowAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseBowAfterDeath", engine::Random::Range(kBowAimingMinReleaseDelay, kBowAimingMaxReleaseDelay));
+  Invoke("ReleaseArrowAfterDeath", engine::Random::Range(kBowAimingMinReleaseDelay, kBowAimingMaxReleaseDelay));
 }
 
 void BowAiming::ReleaseBowAfterDeath() { ReleaseHeldPiece(bow.get(), L_arm_part.get()); }

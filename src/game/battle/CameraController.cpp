@@ -9,13 +9,13 @@
 
 namespace game {
 namespace {
-constexpr float kWideAspect = 1.37f;
+constexpr float kCameraControllerWideAspect = 1.37f;
 constexpr float kWideSize = 15.0f, kNarrowSize = 18.0f;
 constexpr float kCameraDistance = 10.0f;
 constexpr std::array<std::string_view, 4> kSidedScenes = {"level1", "Tutorial", "MainGame_2", "level0"};
 }  // namespace
 
-float CameraController::SizeForAspect(float aspect) { return aspect > kWideAspect ? kWideSize : kNarrowSize; }
+float CameraController::SizeForAspect(float aspect) { return aspect > kCameraControllerWideAspect ? kWideSize : kNarrowSize; }
 
 void CameraController::Start() {
   ChangeOrientation();
@@ -27,7 +27,7 @@ void CameraController::ChangeOrientation() {
   if (!camera) return;
   const float aspect = camera->aspect();
   camera_scale = SizeForAspect(aspect);
-  if (aspect > kWideAspect) camera_y = 0;
+  if (aspect > kCameraControllerWideAspect) camera_y = 0;
   camera->orthographicSize = camera_scale;
   bool sided = false;
   for (std::string_view scene : kSidedScenes) sided = sided || world().sceneName() == scene;

@@ -22,9 +22,9 @@ namespace game {
 namespace {
 using Kind = E_hp::types_of_enemies;
 constexpr float kPlusOneDx = 1.0f, kPlusOneDy = 5.0f;
-constexpr float kBodyLifetime = 4.0f;
+constexpr float kEDeadBodyLifetime = 4.0f;
 // Layer of the loose pieces of a shattered enemy: they fall through the other corpses.
-constexpr int kShatteredLayer = 13;
+constexpr int kEDeadShatteredLayer = 13;
 }  // namespace
 
 void E_dead::Awake() {
@@ -112,7 +112,7 @@ void E_dead::PoisonDead() {
 
 void E_dead::FrozenDead() {
   Dead();
-  ShatterRagdoll(hinge_joins, rgd_bodies, transform(), kShatteredLayer);
+  ShatterRagdoll(hinge_joins, rgd_bodies, transform(), kEDeadShatteredLayer);
 }
 
 void E_dead::AddMoney() {
@@ -136,7 +136,7 @@ void E_dead::DestroyEnemy() {
 
 void E_dead::DestroyAfterTime() {
   if (!IsSwordsman()) OnEnemyDead.Raise();
-  world().Destroy(&gameObject(), kBodyLifetime);
+  world().Destroy(&gameObject(), kEDeadBodyLifetime);
 }
 
 void E_dead::DestroyEnemyAfterContinueGame() {

@@ -13,10 +13,10 @@
 
 namespace game {
 namespace {
-constexpr int kFire = 1, kIce = 2, kPoison = 3;
+constexpr int kEHpFire = 1, kEHpIce = 2, kEHpPoison = 3;
 // A frozen enemy keeps this much health so that any later real hit shatters it.
-constexpr float kFrozenHp = 2.0f;
-constexpr float kHeadshotBannerDx = -3.0f, kHeadshotBannerDy = 1.0f;
+constexpr float kEHpFrozenHp = 2.0f;
+constexpr float kEHpHeadshotBannerDx = -3.0f, kEHpHeadshotBannerDy = 1.0f;
 
 // The scene's status tuning; without a CurrentWeapon statuses do no harm and end at once.
 struct StatusTuning {
@@ -82,7 +82,7 @@ void E_hp::TakeDamage(engine::GameObject& body_part, engine::GameObject& blade, 
                       int damage_type) {
   if (blade.CompareTag("Arrow")) CheackArrowHit(body_part, damage);
   if (SoundEffects* sounds = SoundEffects::instance.get()) sounds->PlayImpactSound(body_part.name);
-  if (damage_type != kIce && !isFrozen()) {
+  if (damage_type != kEHpIce && !isFrozen()) {
     if (Effects* effects = Effects::instance.get()) effects->SpawnBlood(body_part, blade, arrow_z);
   }
   if (isDead) return;
@@ -91,7 +91,7 @@ void E_hp::TakeDamage(engine::GameObject& body_part, engine::GameObject& blade, 
   hp -= damage;
   if (hp > 0) {
     ChangeEnemyState(damage_type);
-  } else if (damage_type == kIce && !isFrozen()) {
+  } else if (damage_type == kEHpIce && !isFrozen()) {
     FreezeEnemy();  // dies when it thaws or at the next hit
   } else {
     Dead();
@@ -120,9 +120,9 @@ void E_hp::Dead() {
 
 void E_hp::ChangeEnemyState(int damage_type) {
   switch (damage_type) {
-    case kFire: BurnEnemy(); break;
-    case kIce: FreezeEnemy(); break;
-    case kPoison: PoisonEnemy(); break;
+    case kEHpFire: BurnEnemy(); break;
+    case kEHpIce: FreezeEnemy(); break;
+    case kEHpPoison: PoisonEnemy(); break;
     default: break;
   }
 }
@@ -183,7 +183,7 @@ void E_hp::FreezeEnemy() {
 void E_hp::InstantlyFreezeEnemy() {
   // A corpse stays a corpse: an ice blast over the dead would otherwise hand them health.
   if (isDead || isFrozen()) return;
-  hp = kFrozenHp;
+  hp = kEHpFrozenHp;
   FreezeEnemy();
 }
 
@@ -233,7 +233,7 @@ void E_hp::CheackArrowHit(engine::GameObject& b_part, float dmg) {
     if (counted) Player_statistics::ArrowHit(true, true, true);
     if (Effects* effects = Effects::instance.get()) {
       const engine::Vec3 at = b_part.transform().position();
-      effects->ShowHeadShotEffect({at.x + kHeadshotBannerDx, at.y + kHeadshotBannerDy});
+      effects->ShowHeadShotEffect({at.x + kEHpHeadshotBannerDx, at.y + kEHpHeadshotBannerDy});
     }
     if (e_dead) e_dead->is_headshoted = true;
   } else if (!counted) {

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-constexpr float kMaxAngle = 65.0f;
+constexpr float kPlayerAimingBowMaxAngle = 65.0f;
 constexpr int kTripleArrow = 5;
 constexpr float kFanSpread = 400.0f;
 constexpr float kBow5InnerSpread = 250.0f, kBow5OuterSpread = 450.0f;
@@ -24,7 +24,7 @@ constexpr float kBow5InnerSpread = 250.0f, kBow5OuterSpread = 450.0f;
 bool IsPowerBow(int bow_id) { return bow_id >= 1 && bow_id <= 6; }
 }  // namespace
 
-PlayerAimingBow::PlayerAimingBow() : BowAiming(kMaxAngle) {}
+PlayerAimingBow::PlayerAimingBow() : BowAiming(kPlayerAimingBowMaxAngle) {}
 
 void PlayerAimingBow::Awake() {
   BowAiming::Awake();

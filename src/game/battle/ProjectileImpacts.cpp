@@ -19,9 +19,9 @@ using engine::Collider2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
 
-constexpr int kFire = 1;
+constexpr int kProjectileImpactsFire = 1;
 constexpr int kExplosive = 4;
-constexpr int kPiercing = 6;
+constexpr int kProjectileImpactsPiercing = 6;
 constexpr float kImpactTransfer = 30.0f;
 constexpr float kMetalShieldTorque = 500.0f;
 constexpr float kBouncedLifetime = 4.0f;
@@ -119,11 +119,11 @@ void ProjectileImpacts::SpawnExplotion(Vec2 pos) {
 
 void ProjectileImpacts::DeleteSmoke() {
   if (delete_smoke_after_stack && smoke) smoke->SetActive(false);
-  if (damage_type == kFire && particle_on_arrow) particle_on_arrow->Play();
+  if (damage_type == kProjectileImpactsFire && particle_on_arrow) particle_on_arrow->Play();
 }
 
 void ProjectileImpacts::ImpactWithHelmet(const RaycastHit2D& hit) {
-  if (damage_type == kPiercing || isStack) return;
+  if (damage_type == kProjectileImpactsPiercing || isStack) return;
   auto* helmet = hit.collider->gameObject().GetComponentInParent<HelmetController>();
   const bool players_helmet = helmet && helmet->is_on_player;
   if (players_helmet && gameObject().CompareTag("Arrow")) return;
@@ -147,7 +147,7 @@ void ProjectileImpacts::ImpactWithHelmet(const RaycastHit2D& hit) {
 }
 
 void ProjectileImpacts::ImpactWithShield(const RaycastHit2D& hit) {
-  if (damage_type == kPiercing) return;
+  if (damage_type == kProjectileImpactsPiercing) return;
   SpawnExplotion(hit.point);
   if (gameObject().isDestroying()) return;
   const Traits t = traits();
@@ -191,7 +191,7 @@ void ProjectileImpacts::ImpactWithFlesh(const RaycastHit2D& hit, bool isPlayer) 
     return;
   }
   engine::GameObject& zone = hit.collider->gameObject();
-  if (damage_type != kPiercing) {
+  if (damage_type != kProjectileImpactsPiercing) {
     const Vec2 push = Velocity() * kImpactTransfer;
     Stack();
     StopBeingSimulated();

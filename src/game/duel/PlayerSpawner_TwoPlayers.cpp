@@ -19,7 +19,7 @@ namespace {
 constexpr float kWideAspect = 1.37f;
 constexpr float kInset = 9.7f;
 constexpr float kFeetY = -9.74f, kHighestSpawnY = 3;
-constexpr float kSlowMotion = 0.3f;
+constexpr float kPlayerSpawnerTwoPlayersSlowMotion = 0.3f;
 constexpr float kSlowMotionWait = 1;
 constexpr float kPoisonedWait = 1.2f, kFrozenWait = 2, kBurningWait = 2.2f;
 
@@ -143,7 +143,7 @@ void PlayerSpawner_TwoPlayers::SlowdownDown() {
     Invoke("ShowGameOverPanel", wait);
     return;
   }
-  world().time().timeScale = kSlowMotion;
+  world().time().timeScale = kPlayerSpawnerTwoPlayersSlowMotion;
   Invoke("ShowGameOverPanel", kSlowMotionWait);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-constexpr float kGravity = 9.81f;
+constexpr float kBallisticArcGravity = 9.81f;
 }  // namespace
 
 float BallisticArc::LineElevation(engine::Vec2 from, engine::Vec2 target) {
@@ -14,7 +14,7 @@ float BallisticArc::LineElevation(engine::Vec2 from, engine::Vec2 target) {
 float BallisticArc::LaunchSpeed(engine::Vec2 from, engine::Vec2 target, float angle) {
   const float dx = target.x - from.x;
   const float rad = angle * engine::kDeg2Rad;
-  const float flight_time = std::sqrt(2 * (from.y + dx * std::tan(rad) - target.y) / kGravity);
+  const float flight_time = std::sqrt(2 * (from.y + dx * std::tan(rad) - target.y) / kBallisticArcGravity);
   return dx / flight_time / std::cos(rad);
 }
 

@@ -5,10 +5,10 @@
 
 namespace game {
 namespace {
-constexpr float kLifetime = 0.3f;
+constexpr float kBlackHoleLifetime = 0.3f;
 }  // namespace
 
-void Black_hole::Awake() { world().Destroy(&gameObject(), kLifetime); }
+void Black_hole::Awake() { world().Destroy(&gameObject(), kBlackHoleLifetime); }
 
 void Black_hole::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.CompareTag("Player") || other.CompareTag("p_arms")) return;

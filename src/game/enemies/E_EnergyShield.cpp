@@ -12,11 +12,11 @@
 
 namespace game {
 namespace {
-constexpr float kGrowTime = 0.1f, kShrinkTime = 0.3f;
+constexpr float kGrowTime = 0.1f, kEEnergyShieldShrinkTime = 0.3f;
 
 // The object a collider flies with: its rigid body's, so an arrow whose collider sits on a child
 // node is still handled as a whole.
-engine::GameObject& Projectile(engine::Collider2D& c) {
+engine::GameObject& ProjectileOf(engine::Collider2D& c) {
   engine::Rigidbody2D* body = c.attachedRigidbody();
   return body ? body->gameObject() : c.gameObject();
 }
@@ -54,7 +54,7 @@ void E_EnergyShield::Deactivate() {
   if (shield_coll) shield_coll->SetEnabled(false);
   engine::Tweens& tweens = world().tweens();
   tweens.CancelAll(gameObject());
-  tweens.Scale(gameObject(), {0, 0, 1}, kShrinkTime)
+  tweens.Scale(gameObject(), {0, 0, 1}, kEEnergyShieldShrinkTime)
       .SetEase(engine::Ease::kInBack)
       .OnComplete([this] { is_active = false; });
 }
@@ -87,7 +87,7 @@ void E_EnergyShield::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void E_EnergyShield::ArrowHit(engine::Collider2D& arrow) {
-  engine::GameObject& projectile = Projectile(arrow);
+  engine::GameObject& projectile = ProjectileOf(arrow);
   if (projectile.isDestroying() || IsOwnFireball(projectile)) return;
   if (GlobalVariables::sound && !impact_sounds.empty()) {
     const int index = engine::Random::Range(0, static_cast<int>(impact_sounds.size()));

@@ -20,7 +20,7 @@ using engine::Vec2;
 constexpr float kEarlyFirstAttackAbove = 0.7f;
 constexpr float kMinEarlyDelay = 0.2f, kMaxEarlyDelay = 1.0f;
 constexpr float kAttackingTime = 1.0f;
-constexpr float kHighestAngle = -40.0f;
+constexpr float kEMageAttackHighestAngle = -40.0f;
 constexpr float kAboveLine = 20.0f;
 // The fireball's mass is 90 times the physics step, so this push leaves at `power`.
 constexpr float kPushPerSpeed = 90.0f;
@@ -29,8 +29,8 @@ constexpr float kSecondShotLift = 400.0f;
 constexpr float kTwoShotsSpread = 2.0f, kOneShotSpread = 0.5f;
 constexpr Vec2 kTeleportParticlesAt{0.5f, 2.0f};
 constexpr float kTeleportDelay = 0.12f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.2f;
-constexpr float kReleasedLifetime = 6.0f;
+constexpr float kEMageAttackMinReleaseDelay = 0.1f, kEMageAttackMaxReleaseDelay = 0.2f;
+constexpr float kEMageAttackReleasedLifetime = 6.0f;
 }  // namespace
 
 void E_mageAttack::Awake() {
@@ -113,7 +113,7 @@ void E_mageAttack::FindAngleAndPower() {
   if (!target) return;
   const Vec2 t = target->transform().position().xy();
   const Vec2 s = transform().position().xy();
-  angle = Random::Range(kHighestAngle, BallisticArc::LineElevation(s, t) - kAboveLine);
+  angle = Random::Range(kEMageAttackHighestAngle, BallisticArc::LineElevation(s, t) - kAboveLine);
   power = BallisticArc::LaunchSpeed(s, t, angle);
 }
 
@@ -210,14 +210,14 @@ engine::Routine E_mageAttack::ContinuousTeleportWindow() {
 void E_mageAttack::KillEnemy() {
   CancelInvoke("PlayAttackAnim");
   if (use_shield && e_energy_shield && e_energy_shield->isRaised()) e_energy_shield->Deactivate();
-  Invoke("ReleaseStaff", Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseStaff", Random::Range(kEMageAttackMinReleaseDelay, kEMageAttackMaxReleaseDelay));
 }
 
 void E_mageAttack::ReleaseStaff() {
   if (!staff_rgb) return;
   engine::GameObject& staff = staff_rgb->gameObject();
   ReleaseHeldPiece(&staff, L_arm_part_rgb ? &L_arm_part_rgb->gameObject() : nullptr);
-  world().Destroy(&staff, kReleasedLifetime);
+  world().Destroy(&staff, kEMageAttackReleasedLifetime);
 }
 
 }  // namespace game

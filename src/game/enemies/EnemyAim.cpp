@@ -9,21 +9,21 @@
 
 namespace game {
 namespace {
-constexpr float kHighestAngle = -60.0f;
-constexpr float kMargin = 5.0f, kMarginForLosingPlayer = 15.0f;
-constexpr int kLosingPlayerDeaths = 2;
-constexpr float kPowerPerDraw = 6.0f, kMaxDraw = 6.0f;
+constexpr float kEnemyAimHighestAngle = -60.0f;
+constexpr float kEnemyAimMargin = 5.0f, kMarginForLosingPlayer = 15.0f;
+constexpr int kEnemyAimLosingPlayerDeaths = 2;
+constexpr float kEnemyAimPowerPerDraw = 6.0f, kEnemyAimMaxDraw = 6.0f;
 }  // namespace
 
 EnemyAim SolveEnemyAim(engine::Vec2 s, engine::Vec2 t) {
   const float line = BallisticArc::LineElevation(s, t);
-  const float margin = GlobalVariables::deaths_from_first_enemy_count < kLosingPlayerDeaths ? kMargin
+  const float margin = GlobalVariables::deaths_from_first_enemy_count < kEnemyAimLosingPlayerDeaths ? kEnemyAimMargin
                                                                                            : kMarginForLosingPlayer;
   EnemyAim aim;
-  aim.angle = engine::Random::Range(kHighestAngle, line - margin);
+  aim.angle = engine::Random::Range(kEnemyAimHighestAngle, line - margin);
   aim.power = BallisticArc::LaunchSpeed(s, t, aim.angle);
   // Negative with the negative power: the archer's pose formulas expect it so.
-  aim.distance = std::min(aim.power / kPowerPerDraw, kMaxDraw);
+  aim.distance = std::min(aim.power / kEnemyAimPowerPerDraw, kEnemyAimMaxDraw);
   return aim;
 }
 

@@ -18,14 +18,14 @@ using engine::Vec2;
 using engine::math::Lerp;
 
 // Shoulder spacing over the bow arm's reach, as the archers are drawn.
-constexpr float kBowArmRatio = 0.4334147f;
+constexpr float kEnemyAimingDBowArmRatio = 0.4334147f;
 constexpr int kLosingPlayerDeaths = 2;
-constexpr float kMinWait = 1.0f, kMaxWait = 2.0f;
-constexpr float kTurnSpeed = 2.0f;  // the turn and the draw take half a second
-constexpr float kHold = 0.5f;
-constexpr int kStringOrder = 3;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
-constexpr float kReleasedLifetime = 6.0f;
+constexpr float kEnemyAimingDMinWait = 1.0f, kEnemyAimingDMaxWait = 2.0f;
+constexpr float kEnemyAimingDTurnSpeed = 2.0f;  // the turn and the draw take half a second
+constexpr float kEnemyAimingDHold = 0.5f;
+constexpr int kEnemyAimingDStringOrder = 3;
+constexpr float kEnemyAimingDMinReleaseDelay = 0.1f, kEnemyAimingDMaxReleaseDelay = 0.3f;
+constexpr float kEnemyAimingDReleasedLifetime = 6.0f;
 }  // namespace
 
 void EnemyAimingD::Awake() {
@@ -36,12 +36,12 @@ void EnemyAimingD::Awake() {
 }
 
 void EnemyAimingD::Start() {
-  k = kBowArmRatio;
+  k = kEnemyAimingDBowArmRatio;
   if (SingleGameController_1* level = SingleGameController_1::instance.get()) target = level->player;
   angle = 0;
   if (bowstring) {
     bowstring->SetPositionCount(3);
-    bowstring->sortingOrder = kStringOrder;
+    bowstring->sortingOrder = kEnemyAimingDStringOrder;
   }
   StartShooting();
 }
@@ -54,7 +54,7 @@ bool EnemyAimingD::PlayerIsDead() const {
 void EnemyAimingD::StartShooting() {
   if (PlayerIsDead() || is_Dead || is_frozen) return;
   time_between_shots = engine::Random::Range(minShotDelay, maxShotDelay);
-  Invoke("FindAngleAndPower", engine::Random::Range(kMinWait, kMaxWait));
+  Invoke("FindAngleAndPower", engine::Random::Range(kEnemyAimingDMinWait, kEnemyAimingDMaxWait));
 }
 
 void EnemyAimingD::FindAngleAndPower() {
@@ -74,11 +74,11 @@ engine::Routine EnemyAimingD::Aiming() {
   if (is_Dead || is_frozen) co_return;
   float s = 0;
   do {
-    s = kTurnSpeed * (time().time - startTime);
+    s = kEnemyAimingDTurnSpeed * (time().time - startTime);
     RotateHandsAndBow(Lerp(previousAngle, angle, s), Lerp(0, distance, s));
     co_await engine::NextFrame{};
   } while (s <= 1);
-  Invoke("LaunchingArrow", kHold);
+  Invoke("LaunchingArrow", kEnemyAimingDHold);
 }
 
 void EnemyAimingD::LaunchingArrow() {
@@ -123,8 +123,8 @@ void EnemyAimingD::KillEnemy() {
   CancelInvoke("FindAngleAndPower");
   CancelInvoke("LaunchingArrow");
   archer_bow::DropDrawingHand(*this);
-  Invoke("ReleaseArrow", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
-  Invoke("ReleaseBow", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseArrow", engine::Random::Range(kEnemyAimingDMinReleaseDelay, kEnemyAimingDMaxReleaseDelay));
+  Invoke("ReleaseBow", engine::Random::Range(kEnemyAimingDMinReleaseDelay, kEnemyAimingDMaxReleaseDelay));
 }
 
 void EnemyAimingD::Release(engine::Ref<engine::GameObject> piece, engine::Ref<engine::GameObject> holder) {
@@ -135,7 +135,7 @@ void EnemyAimingD::Release(engine::Ref<engine::GameObject> piece, engine::Ref<en
     const auto* held_by = holder ? holder->GetComponent<engine::Rigidbody2D>() : nullptr;
     if (held_by) body->SetVelocity(held_by->velocity());
   }
-  world().Destroy(piece.get(), kReleasedLifetime);
+  world().Destroy(piece.get(), kEnemyAimingDReleasedLifetime);
 }
 
 void EnemyAimingD::ReleaseBow() { Release(bow, L_arm_part); }

@@ -15,14 +15,14 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-constexpr float kMinWait = 1.0f, kMaxWait = 2.0f;
+constexpr float kEnemySpearmanAimingMinWait = 1.0f, kEnemySpearmanAimingMaxWait = 2.0f;
 constexpr float kTurnTime = 0.3f;
-constexpr float kHold = 0.3f;
+constexpr float kEnemySpearmanAimingHold = 0.3f;
 constexpr float kHeadTurnLimit = 25.0f;
 // The next spear shows this long before the throw animation ends.
 constexpr float kShowSpearBeforeEnd = 0.1f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
-constexpr float kReleasedLifetime = 6.0f;
+constexpr float kEnemySpearmanAimingMinReleaseDelay = 0.1f, kEnemySpearmanAimingMaxReleaseDelay = 0.3f;
+constexpr float kEnemySpearmanAimingReleasedLifetime = 6.0f;
 }  // namespace
 
 void EnemySpearmanAiming::Awake() {
@@ -55,7 +55,7 @@ void EnemySpearmanAiming::StartShooting() {
   // A thaw and a release can both start a cycle; the later one replaces the earlier.
   StopCycle();
   time_between_shots = engine::Random::Range(minShotDelay, maxShotDelay);
-  Invoke("FindAngleAndPower", engine::Random::Range(kMinWait, kMaxWait));
+  Invoke("FindAngleAndPower", engine::Random::Range(kEnemySpearmanAimingMinWait, kEnemySpearmanAimingMaxWait));
 }
 
 void EnemySpearmanAiming::FindAngleAndPower() {
@@ -78,7 +78,7 @@ engine::Routine EnemySpearmanAiming::Aiming() {
     RotateHandsAndBow(engine::math::Lerp(previousAngle, angle, std::clamp(s, 0.0f, 1.0f)));
     co_await engine::NextFrame{};
   } while (s <= 1);
-  Invoke("LaunchSpear", kHold);
+  Invoke("LaunchSpear", kEnemySpearmanAimingHold);
 }
 
 void EnemySpearmanAiming::RotateHandsAndBow(float a) {
@@ -131,14 +131,14 @@ void EnemySpearmanAiming::ShowSpear() {
 void EnemySpearmanAiming::KillEnemy() {
   is_Dead = true;
   CancelInvoke("FindAngleAndPower");
-  Invoke("ReleaseSpearAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseSpearAfterDeath", engine::Random::Range(kEnemySpearmanAimingMinReleaseDelay, kEnemySpearmanAimingMaxReleaseDelay));
 }
 
 void EnemySpearmanAiming::ReleaseSpearAfterDeath() {
   if (!spear) return;
   ReleaseHeldPiece(spear.get(), r_arm_part.get());
   // Loose, it no longer goes with the body; it lies as long as the archers' dropped bows.
-  world().Destroy(spear.get(), kReleasedLifetime);
+  world().Destroy(spear.get(), kEnemySpearmanAimingReleasedLifetime);
 }
 
 void EnemySpearmanAiming::Freeze() {

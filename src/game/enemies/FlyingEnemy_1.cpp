@@ -16,7 +16,7 @@ using engine::Vec2;
 
 constexpr float kGravity = 9.81f;
 // The fireball's mass is 90 times the physics step, so this push leaves at `power`.
-constexpr float kPushPerSpeed = 90.0f;
+constexpr float kFlyingEnemy1PushPerSpeed = 90.0f;
 constexpr int kFirstMinX = 0, kFirstMaxX = 13;
 constexpr float kCruiseY = 11.0f;
 constexpr float kArrivalTime = 0.5f;
@@ -24,7 +24,7 @@ constexpr float kMinX = -3.0f, kMaxX = 14.0f, kMinY = -10.0f, kMaxY = 10.0f;
 constexpr float kSecondsPerUnit = 0.125f;  // 8 units a second
 constexpr float kRecoil = 4.0f, kRecoilTime = 0.2f;
 // Throws go at least 10 degrees above the straight line to the player, never steeper than 40.
-constexpr float kSteepestThrow = -40.0f, kAboveLine = 10.0f;
+constexpr float kSteepestThrow = -40.0f, kFlyingEnemy1AboveLine = 10.0f;
 constexpr float kPowerError = 1.0f;
 }  // namespace
 
@@ -94,7 +94,7 @@ void FlyingEnemy_1::FindAngleAndPower() {
   const Vec2 t = target->transform().position().xy();
   const Vec2 s = transform().position().xy();
   const float line = std::asin((s - t).Normalized().y) * engine::kRad2Deg;
-  angle = engine::Random::Range(kSteepestThrow, line - kAboveLine);
+  angle = engine::Random::Range(kSteepestThrow, line - kFlyingEnemy1AboveLine);
   const float a = angle * engine::kDeg2Rad;
   // The arc through the player's feet at this angle: y(t) = S.y + (T.x - S.x) tan(a) - g t^2 / 2.
   const float drop = s.y + (t.x - s.x) * std::tan(a) - t.y;
@@ -110,7 +110,7 @@ void FlyingEnemy_1::LaunchingArrow() {
   power += GetPowerOffset();
   const float a = angle * engine::kDeg2Rad;
   if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) {
-    body->AddForce(Vec2{std::cos(a), std::sin(a)} * kPushPerSpeed * power);
+    body->AddForce(Vec2{std::cos(a), std::sin(a)} * kFlyingEnemy1PushPerSpeed * power);
   }
   if (GlobalVariables::sound && !lunching_fireball_sound.empty()) {
     const int pick = engine::Random::Range(0, static_cast<int>(lunching_fireball_sound.size()));

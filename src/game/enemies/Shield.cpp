@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-constexpr int kFire = 1;
+constexpr int kShieldFire = 1;
 constexpr float kBurnDelay = 2.0f;
 // The halves fall apart this far either side of the shield's centre.
 constexpr float kHalfOffset = 0.5f;
@@ -23,7 +23,7 @@ void Shield::Awake() {
 
 void Shield::TakeHit(int damage_type, float damage) {
   if (is_broken) return;
-  if (damage_type == kFire && !is_on_fire) {
+  if (damage_type == kShieldFire && !is_on_fire) {
     is_on_fire = true;
     Invoke("BurnShield", kBurnDelay);
   }

@@ -20,7 +20,7 @@ constexpr float kRunAfterShieldBreak = 0.4f;
 // With the player down it runs past to the far side, off the screen.
 constexpr float kFarEndX = -29.5f;
 constexpr float kRunOffTime = 2.0f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
+constexpr float kSwordsmanMoveMinReleaseDelay = 0.1f, kSwordsmanMoveMaxReleaseDelay = 0.3f;
 constexpr int kDroppedSwordLayer = 17;
 }  // namespace
 
@@ -170,8 +170,8 @@ void SwordsmanMove::KillEnemy() {
     ReleaseShield();
     return;
   }
-  Invoke("ReleaseSword", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
-  if (with_shield) Invoke("ReleaseShield", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseSword", engine::Random::Range(kSwordsmanMoveMinReleaseDelay, kSwordsmanMoveMaxReleaseDelay));
+  if (with_shield) Invoke("ReleaseShield", engine::Random::Range(kSwordsmanMoveMinReleaseDelay, kSwordsmanMoveMaxReleaseDelay));
 }
 
 void SwordsmanMove::ReleaseSword() {

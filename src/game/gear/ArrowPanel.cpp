@@ -17,7 +17,7 @@ using I = PlayerInventory;
 constexpr int kFirstSpecial = 1, kLastSpecial = 6;
 constexpr int kExtraSlots[] = {1, 2};
 
-bool IsSpecialKind(int id) { return id >= kFirstSpecial && id <= kLastSpecial; }
+bool IsSpecialArrowKind(int id) { return id >= kFirstSpecial && id <= kLastSpecial; }
 bool InSlot(int id) { return I::weapon_slots[1] == id || I::weapon_slots[2] == id; }
 }  // namespace
 
@@ -30,7 +30,7 @@ void ArrowPanel::LoadWeaponSlots() {
   ShowSlot(0, 0);
   for (int s : kExtraSlots) {
     const int kind = I::weapon_slots[s];
-    if (IsSpecialKind(kind) && I::weapon_counts[kind] > 0) {
+    if (IsSpecialArrowKind(kind) && I::weapon_counts[kind] > 0) {
       ShowSlot(s, kind);
     } else {
       ShowSlot(s, 0);
@@ -47,13 +47,13 @@ void ArrowPanel::LoadArrowPanel() {
 }
 
 void ArrowPanel::Buy(int id) {
-  if (!IsSpecialKind(id) || id >= static_cast<int>(arrows_cost.size())) return;
+  if (!IsSpecialArrowKind(id) || id >= static_cast<int>(arrows_cost.size())) return;
   if (I::money_count < arrows_cost[id]) return ShopInventoryPanel::RefuseTooFewCoins();
   BuyArrow(id);
 }
 
 void ArrowPanel::BuyArrow(int id) {
-  if (!IsSpecialKind(id) || id >= static_cast<int>(arrows_cost.size())) return;
+  if (!IsSpecialArrowKind(id) || id >= static_cast<int>(arrows_cost.size())) return;
   if (I::weapon_counts[id] > std::numeric_limits<int32_t>::max() - kPack) return;
   const int32_t stock = I::weapon_counts[id] + kPack;
   const std::string key = Numbered("weapon_count_", id);
@@ -67,7 +67,7 @@ void ArrowPanel::BuyArrow(int id) {
 }
 
 void ArrowPanel::EquipArrow(int id) {
-  if (!IsSpecialKind(id) || I::weapon_counts[id] < 1 || InSlot(id)) return;
+  if (!IsSpecialArrowKind(id) || I::weapon_counts[id] < 1 || InSlot(id)) return;
   for (int s : kExtraSlots) {
     if (I::weapon_slots[s] != 0) continue;
     ShowSlot(s, id);

@@ -6,8 +6,8 @@
 
 namespace game {
 namespace {
-constexpr float kScaleTime = 0.3f;
-constexpr float kReflectingExtraLife = 2.0f;
+constexpr float kBowShieldScaleTime = 0.3f;
+constexpr float kBowShieldReflectingExtraLife = 2.0f;
 }  // namespace
 
 void BowShield::Awake() {
@@ -19,7 +19,7 @@ void BowShield::MakeReflecting() {
   // Once per shield: a second call must not lengthen its life again.
   if (is_reflects_arrows) return;
   ShowReflecting();
-  life_time += kReflectingExtraLife;
+  life_time += kBowShieldReflectingExtraLife;
 }
 
 void BowShield::Activate() {
@@ -27,7 +27,7 @@ void BowShield::Activate() {
     collider->SetEnabled(true);
   engine::Tweens& tweens = world().tweens();
   tweens.CancelAll(gameObject());
-  tweens.Scale(gameObject(), {1, 1, 1}, kScaleTime).SetEase(engine::Ease::kOutBounce);
+  tweens.Scale(gameObject(), {1, 1, 1}, kBowShieldScaleTime).SetEase(engine::Ease::kOutBounce);
   is_active = true;
   Invoke("Deactivate", life_time);
 }
@@ -40,7 +40,7 @@ void BowShield::Deactivate() {
   is_active = false;
   engine::Tweens& tweens = world().tweens();
   tweens.CancelAll(gameObject());
-  tweens.Scale(gameObject(), {0, 0, 1}, kScaleTime).SetEase(engine::Ease::kInBack);
+  tweens.Scale(gameObject(), {0, 0, 1}, kBowShieldScaleTime).SetEase(engine::Ease::kInBack);
   if (is_player_shield && playe_skills) playe_skills->BowShieldDeactivated();
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Sprite = EquipOnPlayer::Sprite;
 
 constexpr int kBonusBow = 7;
-constexpr int kEightDotsHelmet = 32, kFourDotsHelmet = 33, kSnowHelmet = 35;
+constexpr int kEightDotsHelmet = 32, kFourDotsHelmet = 33, kEquipOnPlayerSnowHelmet = 35;
 constexpr int kBonusDots = 8, kSmallBonusDots = 4;
 constexpr int kSpearSecond = 1, kShurikenSecond = 2, kAxeSecond = 3;
 constexpr int kNoSkill = -1;
@@ -174,7 +174,7 @@ void EquipOnPlayer::AddEquipmentBonus() {
       tips->DeactivateRedLines();
     }
   }
-  if (snow) snow->SetActive(helmet == kSnowHelmet);
+  if (snow) snow->SetActive(helmet == kEquipOnPlayerSnowHelmet);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 namespace {
-void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
+void ShowShopExitPanel(const engine::Ref<engine::GameObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 }  // namespace
@@ -21,10 +21,10 @@ void ExitScriptFromShop::Update() {
 
 void ExitScriptFromShop::Back() {
   if (exit_script) exit_script->SetEnabled(true);
-  Show(MainPanel, true);
-  Show(ShopCoins, false);
-  Show(Weapons_slots_panel, false);
-  Show(CurrentPanel, false);
+  ShowShopExitPanel(MainPanel, true);
+  ShowShopExitPanel(ShopCoins, false);
+  ShowShopExitPanel(Weapons_slots_panel, false);
+  ShowShopExitPanel(CurrentPanel, false);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 
 namespace game {
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowShopPart(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 }  // namespace
@@ -80,7 +80,7 @@ void GearShopPanel::CheckLocks() {
     if (!Bound(n)) continue;
     const std::string lock = Owned(n) ? std::string() : HeldLock(n);
     GearSlot& slot = slots[n];
-    Show(slot.lock_cover, !lock.empty());
+    ShowShopPart(slot.lock_cover, !lock.empty());
     if (slot.lock_text) slot.lock_text->text = lock;
     if (!lock.empty()) ShowBuyGroup(n, false);
   }
@@ -91,14 +91,14 @@ void GearShopPanel::Redress() {
 }
 
 void GearShopPanel::ShowBuyGroup(int n, bool shown) {
-  if (n >= 0 && n < static_cast<int>(slots.size())) Show(slots[n].buy_group, shown && ForSale(n));
+  if (n >= 0 && n < static_cast<int>(slots.size())) ShowShopPart(slots[n].buy_group, shown && ForSale(n));
 }
 
 void GearShopPanel::MarkEquipped(int n, bool equipped) {
   if (n < 0 || n >= static_cast<int>(slots.size())) return;
   GearSlot& slot = slots[n];
   if (slot.image) slot.image->color = equipped ? kEquippedTint : engine::Color{1, 1, 1, 1};
-  Show(slot.equipped_mark, equipped);
+  ShowShopPart(slot.equipped_mark, equipped);
 }
 
 bool GearShopPanel::PayFor(int n, std::initializer_list<engine::PrefsStore::IntWrite> keys) {

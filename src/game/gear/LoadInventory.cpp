@@ -18,7 +18,7 @@ constexpr int kWeaponSlots = 3;
 constexpr int kArrowKinds = 7;
 constexpr int kHelmets = 36, kBows = 11, kSpears = 14, kShurikens = 10, kAxes = 5;
 constexpr int kSkills = 6;
-constexpr int kNoSkill = -1;
+constexpr int kLoadInventoryNoSkill = -1;
 constexpr int kSecondWeapons = 4;  // none, spear, shuriken, axe
 
 std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
@@ -72,8 +72,8 @@ void LoadInventory::LoadPlayerGoods() {
   ReadGear("current_shuriken_id", "shuriken_", kShurikens, I::current_shuriken_id, I::shurikens);
   ReadGear("current_axe_id", "axe_", kAxes, I::current_axe_id, I::axes);
   I::player_second_weapon = ReadChecked("player_second_weapon", 0, kSecondWeapons - 1, 0);
-  if (!PlayerPrefs::HasKey("current_protective_skill")) PlayerPrefs::SetInt("current_protective_skill", kNoSkill);
-  I::current_protective_skill = ReadChecked("current_protective_skill", kNoSkill, kSkills - 1, kNoSkill);
+  if (!PlayerPrefs::HasKey("current_protective_skill")) PlayerPrefs::SetInt("current_protective_skill", kLoadInventoryNoSkill);
+  I::current_protective_skill = ReadChecked("current_protective_skill", kLoadInventoryNoSkill, kSkills - 1, kLoadInventoryNoSkill);
   I::protective_skills = ReadOwned("protective_skill_", kSkills);
 }
 

@@ -17,10 +17,10 @@ const engine::Color kWhite{};
 constexpr int kReflectingEnergy = 3, kReflectingBow = 4, kReflectingFlying = 5;
 
 // Skills 0 and 3 are the energy shield, 1 and 4 the bow shield, 2 and 5 the flying shield.
-enum class Shield { kNone, kEnergy, kBow, kFlying };
-Shield ShieldOf(int skill) {
-  if (skill < 0 || skill > kReflectingFlying) return Shield::kNone;
-  return static_cast<Shield>(skill % 3 + 1);
+enum class ShieldKind { kNone, kEnergy, kBow, kFlying };
+ShieldKind ShieldOf(int skill) {
+  if (skill < 0 || skill > kReflectingFlying) return ShieldKind::kNone;
+  return static_cast<ShieldKind>(skill % 3 + 1);
 }
 }  // namespace
 
@@ -48,19 +48,19 @@ void PlayerSkills::Init() {
   }
   const int skill = PlayerInventory::current_protective_skill;
   switch (ShieldOf(skill)) {
-    case Shield::kEnergy:
+    case ShieldKind::kEnergy:
       if (!energy_shield) return;
       energy_shield->player_skills = this;
       EquipTimedShield(*energy_shield, EnergyUse(), energy_shield_bt,
                        energy_shield_reflecting_sprite, skill == kReflectingEnergy);
       break;
-    case Shield::kBow:
+    case ShieldKind::kBow:
       if (!bow_shield) return;
       bow_shield->playe_skills = this;
       EquipTimedShield(*bow_shield, BowUse(), bow_shield_bt, bow_shield_reflecting_sprite,
                        skill == kReflectingBow);
       break;
-    case Shield::kFlying:
+    case ShieldKind::kFlying:
       if (!flying_shield) return;
       Show(flying_shield_bt, flying_shield_icon, flying_shield_reflecting_sprite,
            skill == kReflectingFlying);
@@ -69,7 +69,7 @@ void PlayerSkills::Init() {
       // A recreated archer's balls are ready at once, whatever the old ones' reload showed.
       if (flying_shield->is_active) ShowReady(flying_shield_reload_img, flying_shield_icon);
       break;
-    case Shield::kNone:
+    case ShieldKind::kNone:
       break;
   }
 }
@@ -128,13 +128,13 @@ void PlayerSkills::CountArrow(bool reflected) {
 
 bool PlayerSkills::IsReady() const {
   switch (ShieldOf(PlayerInventory::current_protective_skill)) {
-    case Shield::kEnergy:
+    case ShieldKind::kEnergy:
       return energy_shield && is_energy_shield_reload && !energy_shield->is_active;
-    case Shield::kBow:
+    case ShieldKind::kBow:
       return bow_shield && is_bow_shield_reload && !bow_shield->is_active;
-    case Shield::kFlying:
+    case ShieldKind::kFlying:
       return flying_shield && flying_shield->is_active;
-    case Shield::kNone:
+    case ShieldKind::kNone:
       break;
   }
   return false;
@@ -142,13 +142,13 @@ bool PlayerSkills::IsReady() const {
 
 bool PlayerSkills::IsShieldUp() const {
   switch (ShieldOf(PlayerInventory::current_protective_skill)) {
-    case Shield::kEnergy:
+    case ShieldKind::kEnergy:
       return energy_shield && energy_shield->is_active;
-    case Shield::kBow:
+    case ShieldKind::kBow:
       return bow_shield && bow_shield->is_active;
-    case Shield::kFlying:
+    case ShieldKind::kFlying:
       return flying_shield && flying_shield->gameObject().activeInHierarchy();
-    case Shield::kNone:
+    case ShieldKind::kNone:
       break;
   }
   return false;
@@ -156,13 +156,13 @@ bool PlayerSkills::IsShieldUp() const {
 
 float PlayerSkills::IndicatorFill() const {
   switch (ShieldOf(PlayerInventory::current_protective_skill)) {
-    case Shield::kEnergy:
+    case ShieldKind::kEnergy:
       return energy_shield_reload_img ? energy_shield_reload_img->fillAmount : 0;
-    case Shield::kBow:
+    case ShieldKind::kBow:
       return bow_shield_reload_img ? bow_shield_reload_img->fillAmount : 0;
-    case Shield::kFlying:
+    case ShieldKind::kFlying:
       return flying_shield_reload_img ? flying_shield_reload_img->fillAmount : 0;
-    case Shield::kNone:
+    case ShieldKind::kNone:
       break;
   }
   return 0;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 using I = PlayerInventory;
 
-void ShowButton(const std::vector<engine::Ref<engine::Button>>& buttons, int id, bool shown) {
+void ShowSkillButton(const std::vector<engine::Ref<engine::Button>>& buttons, int id, bool shown) {
   if (engine::Button* button = RefAt(buttons, id)) button->gameObject().SetActive(shown);
 }
 }  // namespace
@@ -30,8 +30,8 @@ void SkillsPanel::Start() {
 
 void SkillsPanel::CheckEquipment() {
   for (int n = 0; n < static_cast<int>(I::protective_skills.size()); ++n) {
-    ShowButton(buy_buttons_for_skills, n, !Owned(n));
-    ShowButton(equip_buttons_for_skills, n, Owned(n));
+    ShowSkillButton(buy_buttons_for_skills, n, !Owned(n));
+    ShowSkillButton(equip_buttons_for_skills, n, Owned(n));
   }
 }
 
@@ -53,8 +53,8 @@ void SkillsPanel::BuySkill(int id) {
   if (!ShopInventoryPanel::Pay(skills_cost[id], writes)) return;
   PlayShopSound(world(), buy_sound);
   I::protective_skills[id] = 1;
-  ShowButton(buy_buttons_for_skills, id, false);
-  ShowButton(equip_buttons_for_skills, id, true);
+  ShowSkillButton(buy_buttons_for_skills, id, false);
+  ShowSkillButton(equip_buttons_for_skills, id, true);
   Wear(id);
 }
 
@@ -68,7 +68,7 @@ void SkillsPanel::CheckEquipButtons(int id) {
   for (int n = 0; n < static_cast<int>(I::protective_skills.size()); ++n) {
     const bool equipped = n == id;
     if (!equipped && !Owned(n)) continue;
-    ShowButton(equip_buttons_for_skills, n, !equipped);
+    ShowSkillButton(equip_buttons_for_skills, n, !equipped);
     if (engine::Image* slot = RefAt(slots_images, n)) slot->color = equipped ? GearShopPanel::kEquippedTint : engine::Color{1, 1, 1, 1};
     if (engine::GameObject* mark = RefAt(equipped_marks, n)) mark->SetActive(equipped);
   }

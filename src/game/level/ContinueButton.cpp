@@ -16,7 +16,7 @@ constexpr float kRecreateDelay = 0.2f;
 constexpr float kKillEnemiesDelay = 0.4f;
 constexpr engine::Vec3 kPlayerStart{-14.5f, -9.74f, 0};
 
-void Show(const engine::Ref<engine::GameObject>& object) {
+void ShowContinue(const engine::Ref<engine::GameObject>& object) {
   if (object) object->SetActive(true);
 }
 }  // namespace
@@ -38,10 +38,10 @@ void ContinueButton::ContinueByWatchAds() {
 
 void ContinueButton::ChangeCanvas() {
   if (SingleGameController_1* level = SingleGameController_1::instance.get()) {
-    Show(level->Canvas);
-    Show(level->Skills_Canvas);
-    Show(level->PausePanel);
-    Show(level->ScoreText);
+    ShowContinue(level->Canvas);
+    ShowContinue(level->Skills_Canvas);
+    ShowContinue(level->PausePanel);
+    ShowContinue(level->ScoreText);
   }
   if (GameInventoryPanel* panel = GameInventoryPanel::instance.get()) panel->Show();
   if (ScoreController* score = ScoreController::instance.get()) score->HideGameOverCanvas();

@@ -14,7 +14,7 @@
 
 namespace game {
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void SetShown(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 }  // namespace
@@ -42,10 +42,10 @@ void PauseGame::Pause() {
   const PlayerSpawner_TwoPlayers* duel = world().FindObjectOfType<PlayerSpawner_TwoPlayers>();
   if (duel && duel->is_game_over) return;
   isPaused = !isPaused;
-  SetActive(pause_panel, isPaused);
-  SetActive(Shading, isPaused);
-  SetActive(score_text, !isPaused);
-  SetActive(pause_button, !isPaused);
+  SetShown(pause_panel, isPaused);
+  SetShown(Shading, isPaused);
+  SetShown(score_text, !isPaused);
+  SetShown(pause_button, !isPaused);
   world().time().timeScale = isPaused ? 0.0f : 1.0f;
 }
 

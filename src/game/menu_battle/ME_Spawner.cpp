@@ -5,7 +5,7 @@
 
 namespace game {
 namespace {
-constexpr float kSideX = 18.0f, kFeetY = -9.75f;
+constexpr float kSideX = 18.0f, kMESpawnerFeetY = -9.75f;
 constexpr float kReplaceAfter = 2.0f;  // real seconds: a slowed game still refills its sides
 constexpr int kSnowHelmet = 35;
 constexpr size_t kSnowPair = 2;
@@ -30,7 +30,7 @@ void ME_Spawner::Spawn(bool is_left_enemy) {
   size_t index = is_left_enemy ? 0 : 1;
   if (PlayerInventory::current_helmet_id == kSnowHelmet) index += kSnowPair;
   if (index >= enemies.size() || !enemies[index]) return;
-  const engine::Vec3 at{is_left_enemy ? -kSideX : kSideX, kFeetY, 0};
+  const engine::Vec3 at{is_left_enemy ? -kSideX : kSideX, kMESpawnerFeetY, 0};
   if (world().Instantiate(enemies[index], at, transform().rotation())) ++spawned_count;
 }
 

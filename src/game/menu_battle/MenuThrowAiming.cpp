@@ -13,7 +13,7 @@ namespace aim = throw_aiming;
 // The menu's thrower keeps its head within the band, turned fully at its edge.
 constexpr float kHeadAtBandEdge = aim::kHeadBand;
 // The new weapon is in the hand a moment before the throw animation ends.
-constexpr float kReloadBeforeEnd = 0.1f;
+constexpr float kMenuThrowAimingReloadBeforeEnd = 0.1f;
 }  // namespace
 
 void MenuThrowAiming::Aim(engine::Vec2 pos1, engine::Vec2 pos2, bool can_throw) {
@@ -64,7 +64,7 @@ engine::GameObject* MenuThrowAiming::Throw(const engine::ObjectTemplate& tmpl,
 void MenuThrowAiming::FinishThrow(const std::string& clip, const std::string& reload) {
   PlayerWeaponController_0* c = player_weapon_controller.get();
   if (c) c->PlayLaunchingArrowSound();
-  Invoke(reload, (c && c->anim ? c->anim->GetClipLength(clip) : 0) - kReloadBeforeEnd);
+  Invoke(reload, (c && c->anim ? c->anim->GetClipLength(clip) : 0) - kMenuThrowAimingReloadBeforeEnd);
 }
 
 void MenuThrowAiming::CancelPendingThrow(bool& can_throw, const char* trigger) {

@@ -4,10 +4,10 @@
 
 namespace game {
 namespace {
-constexpr float kMaxAngle = 65.0f;
+constexpr float kPlayerAimingBow0MaxAngle = 65.0f;
 }  // namespace
 
-PlayerAimingBow_0::PlayerAimingBow_0() : BowAiming(kMaxAngle) {}
+PlayerAimingBow_0::PlayerAimingBow_0() : BowAiming(kPlayerAimingBow0MaxAngle) {}
 
 void PlayerAimingBow_0::LunchArrow() {
   if (!Drawn()) return;

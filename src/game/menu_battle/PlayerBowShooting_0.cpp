@@ -9,12 +9,12 @@
 
 namespace game {
 namespace {
-constexpr float kMaxAngle = 65.0f;
+constexpr float kPlayerBowShooting0MaxAngle = 65.0f;
 constexpr int kPrimaryButton = 0;
 constexpr int kPointerFinger = 0;  // the mouse acts as finger 0
 }  // namespace
 
-PlayerBowShooting_0::PlayerBowShooting_0() : BowAiming(kMaxAngle) {}
+PlayerBowShooting_0::PlayerBowShooting_0() : BowAiming(kPlayerBowShooting0MaxAngle) {}
 
 void PlayerBowShooting_0::Start() {
   InitRig();

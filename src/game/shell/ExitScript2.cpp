@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
+void ShowExitPanel(const engine::Ref<engine::GameObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 }  // namespace
@@ -18,9 +18,9 @@ void ExitScript2::Update() {
     return;
   }
   for (const auto* panel : {&PlayPanel, &InfoPanel, &SettingsPanel, &Privacy_preferences, &StatisticPanel}) {
-    Show(*panel, false);
+    ShowExitPanel(*panel, false);
   }
-  Show(ExitPanel, true);
+  ShowExitPanel(ExitPanel, true);
   exit_bool = true;
 }
 

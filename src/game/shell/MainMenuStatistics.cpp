@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+void ShowStatistic(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 }  // namespace
@@ -14,16 +14,16 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
 void MainMenuStatistics::SetStatisticValues() {
   using S = Player_statistics;
   const std::string best = "Best score: " + std::to_string(S::best_score);
-  Show(best_score, best);
-  Show(best_score_2, best);
-  Show(headshots, std::to_string(S::total_headshots_count));
-  Show(headshots_combo, std::to_string(S::total_headshots_combo));
-  Show(apples, std::to_string(S::total_apples_count));
-  Show(arrows, std::to_string(S::total_arrows_count));
-  Show(accuracy, std::to_string(S::total_accuracy) + "%");
-  Show(kills, std::to_string(S::total_kills));
-  Show(deaths, std::to_string(S::total_deaths));
-  Show(money_earned, std::to_string(S::total_money_earned));
+  ShowStatistic(best_score, best);
+  ShowStatistic(best_score_2, best);
+  ShowStatistic(headshots, std::to_string(S::total_headshots_count));
+  ShowStatistic(headshots_combo, std::to_string(S::total_headshots_combo));
+  ShowStatistic(apples, std::to_string(S::total_apples_count));
+  ShowStatistic(arrows, std::to_string(S::total_arrows_count));
+  ShowStatistic(accuracy, std::to_string(S::total_accuracy) + "%");
+  ShowStatistic(kills, std::to_string(S::total_kills));
+  ShowStatistic(deaths, std::to_string(S::total_deaths));
+  ShowStatistic(money_earned, std::to_string(S::total_money_earned));
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ bool ReadsRussian(const std::string& language) {
   return language == "ru" || language == "uk" || language == "be";
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowSharePart(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 }  // namespace
@@ -41,8 +41,8 @@ std::string My_NativeShare::ComposeMessage(int32_t best_score, const std::string
 void My_NativeShare::ShareScreenshotWithText() {
   // The notice of an earlier share stays out of this picture.
   StopRoutine("ShowNotice");
-  Show(notice, false);
-  Show(watermark, true);
+  ShowSharePart(notice, false);
+  ShowSharePart(watermark, true);
   engine::DeviceService& device = world().System<engine::Services>().device();
   message = ComposeMessage(Player_statistics::best_score, device.Language(), store_link);
   device.SetClipboard(message);
@@ -67,7 +67,7 @@ engine::Routine My_NativeShare::SaveScreenshot() {
       engine::Log::Warn("share: ", error);
     }
   }
-  Show(watermark, false);
+  ShowSharePart(watermark, false);
   std::string text = "Copied to the clipboard";
   if (!saved.empty()) text += ". Picture saved: " + saved;
   StartRoutine("ShowNotice", ShowNotice(std::move(text)));
@@ -75,9 +75,9 @@ engine::Routine My_NativeShare::SaveScreenshot() {
 
 engine::Routine My_NativeShare::ShowNotice(std::string text) {
   if (notice_text) notice_text->text = text;
-  Show(notice, true);
+  ShowSharePart(notice, true);
   co_await engine::WaitRealSeconds{notice_seconds};
-  Show(notice, false);
+  ShowSharePart(notice, false);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kFeetY = -9.74f;
+constexpr float kTutorialFeetY = -9.74f;
 // Screens up to 4:3, then up to about 3:2: the enemy at a fixed place, the gesture near the
 // archer. Wider screens put the enemy the length of a full-power shot from the player.
 constexpr float kNarrowAspect = 1.37f, kMediumAspect = 1.534f;
@@ -80,18 +80,18 @@ void Tutorial::Start() {
   const Vec2 screen = world().System<engine::RenderSystem>().screenSize();
   const float aspect = screen.x / screen.y;
   if (aspect <= kNarrowAspect) {
-    enemy_spawn_pos = {kFixedEnemyX, kFeetY};
-    pos = {kNarrowGestureX, kFeetY};
+    enemy_spawn_pos = {kFixedEnemyX, kTutorialFeetY};
+    pos = {kNarrowGestureX, kTutorialFeetY};
   } else if (aspect <= kMediumAspect) {
-    enemy_spawn_pos = {kFixedEnemyX, kFeetY};
-    pos = {kMediumGestureX, kFeetY};
+    enemy_spawn_pos = {kFixedEnemyX, kTutorialFeetY};
+    pos = {kMediumGestureX, kTutorialFeetY};
     test = kMediumLastStepDepth;
   } else {
     const SingleGameController_1* level = SingleGameController_1::instance.get();
     const engine::GameObject* player = level ? level->player.get() : nullptr;
     const float x = player ? player->transform().position().x : 0;
-    enemy_spawn_pos = {x + kShotLength, kFeetY};
-    pos = {x, kFeetY};
+    enemy_spawn_pos = {x + kShotLength, kTutorialFeetY};
+    pos = {x, kTutorialFeetY};
   }
 
   if (AimTips* tips = AimTips::instance.get()) {

@@ -11,9 +11,9 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-constexpr int kOrdinaryDamage = 0;
+constexpr int kTutorialArrowControllerOrdinaryDamage = 0;
 constexpr float kDamage = 2.0f;
-constexpr int kBuriedOrder = -10;
+constexpr int kTutorialArrowControllerBuriedOrder = -10;
 constexpr float kHitFlashLifetime = 0.04f;
 }  // namespace
 
@@ -49,7 +49,7 @@ void TutorialArrowController::StopIn(engine::GameObject& holder) {
   if (auto* own = gameObject().GetComponentInChildren<engine::Collider2D>(true))
     own->SetEnabled(false);
   if (bulletRigidbody) bulletRigidbody->SetSimulated(false);
-  if (blade_spr_rnd) blade_spr_rnd->sortingOrder = kBuriedOrder;
+  if (blade_spr_rnd) blade_spr_rnd->sortingOrder = kTutorialArrowControllerBuriedOrder;
   transform().SetParent(&holder.transform(), true);
 }
 
@@ -68,7 +68,7 @@ void TutorialArrowController::HitEnemy() {
     }
     const float arrow_z = bulletRigidbody ? bulletRigidbody->rotation() : transform().rotation();
     if (auto* zone = part.GetComponent<E_criticalPoint>()) {
-      zone->TakeHit(blade ? *blade : gameObject(), arrow_z, kOrdinaryDamage, kDamage);
+      zone->TakeHit(blade ? *blade : gameObject(), arrow_z, kTutorialArrowControllerOrdinaryDamage, kDamage);
     }
     if (Tutorial* tutorial = Lesson()) tutorial->PlayerHitEnemy();
     return;

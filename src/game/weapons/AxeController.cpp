@@ -16,8 +16,8 @@ using engine::Vec2;
 // An axe that bounced off an enemy with its hilt still strikes for three more steps.
 constexpr float kDisarmAfterBounce = 0.06f;
 constexpr float kSpentLifetime = 4.0f;
-constexpr float kImpactTransfer = 60.0f;
-constexpr int kBuriedOrder = -10;
+constexpr float kAxeControllerImpactTransfer = 60.0f;
+constexpr int kAxeControllerBuriedOrder = -10;
 constexpr int kOrdinaryDamage = 0;
 }  // namespace
 
@@ -113,7 +113,7 @@ void AxeController::OnTriggerEnter2D(Collider2D& other) {
 void AxeController::HoldOnTo(engine::GameObject& holder) {
   if (rgb) rgb->SetSimulated(false);
   transform().SetParent(&holder.transform(), true);
-  if (blade_spr_rnd) blade_spr_rnd->sortingOrder = kBuriedOrder;
+  if (blade_spr_rnd) blade_spr_rnd->sortingOrder = kAxeControllerBuriedOrder;
 }
 
 void AxeController::ColliderWithShield(Collider2D& other) {
@@ -129,7 +129,7 @@ void AxeController::ColliderWithEnemy(Collider2D& other) {
   Disarm(false);
   const Vec2 v = rgb ? rgb->velocity() : Vec2{};
   StartRoutine("TransferAxeImpact",
-               TransferAxeImpact(engine::Ref<engine::Rigidbody2D>(other.attachedRigidbody()), v * kImpactTransfer));
+               TransferAxeImpact(engine::Ref<engine::Rigidbody2D>(other.attachedRigidbody()), v * kAxeControllerImpactTransfer));
   if (auto* zone = other.gameObject().GetComponent<ProjectileTarget>()) {
     zone->TakeHit(blade ? *blade : gameObject(), rgb ? rgb->rotation() : transform().rotation(), kOrdinaryDamage, damage);
   }
@@ -143,7 +143,7 @@ void AxeController::ColliderWithHelmet(Collider2D& other) {
     helmet->TakeHit(helmet->transform().position().xy(), v.x);
   }
   StartRoutine("TransferAxeImpact",
-               TransferAxeImpact(engine::Ref<engine::Rigidbody2D>(other.attachedRigidbody()), v * kImpactTransfer));
+               TransferAxeImpact(engine::Ref<engine::Rigidbody2D>(other.attachedRigidbody()), v * kAxeControllerImpactTransfer));
   Disarm(false);  // falls away
   world().Destroy(&gameObject(), kSpentLifetime);
 }

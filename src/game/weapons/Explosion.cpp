@@ -12,7 +12,7 @@
 
 namespace game {
 namespace {
-constexpr float kLifetime = 0.1f;
+constexpr float kExplosionLifetime = 0.1f;
 // Reach of each kind, in world units.
 constexpr float kPlainReach = 3.0f;
 constexpr float kFireReach = 5.0f;
@@ -56,7 +56,7 @@ std::string_view Explosion::KindName(Kind kind) {
 
 void Explosion::Start() {
   if (explosion_particle) world().Instantiate(explosion_particle, transform().position(), transform().rotation());
-  world().Destroy(&gameObject(), kLifetime);
+  world().Destroy(&gameObject(), kExplosionLifetime);
   const Kind k = kind();
   counts_[static_cast<int>(k)] += 1;
   switch (k) {

@@ -25,7 +25,7 @@ using engine::Vec2;
 using weapons_type = PlayerWeaponController::weapons_type;
 
 constexpr float kReloadBeforeEnd = 0.1f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
+constexpr float kPlayerAimingShurikenMinReleaseDelay = 0.1f, kPlayerAimingShurikenMaxReleaseDelay = 0.3f;
 // A launch force over this is the launch speed, as for every player projectile.
 constexpr float kForceToSpeed = 202.0f;
 constexpr float kFirstSampleTime = 0.1f, kSampleStep = 0.02f;
@@ -223,7 +223,7 @@ void PlayerAimingShuriken::ShowHeldWeapon() {
 void PlayerAimingShuriken::KillPlayer() {
   is_Dead = true;
   Invoke(AxeInHand() ? "ReleaseAxeAfterDeath" : "ReleaseShurikenAfterDeath",
-         engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+         engine::Random::Range(kPlayerAimingShurikenMinReleaseDelay, kPlayerAimingShurikenMaxReleaseDelay));
 }
 
 void PlayerAimingShuriken::ReleaseAxeAfterDeath() {

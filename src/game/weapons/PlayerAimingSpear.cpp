@@ -21,8 +21,8 @@ namespace aim = throw_aiming;
 
 constexpr int kFirstPowerSpear = 10, kLastPowerSpear = 11;
 // The new spear is in the hand a moment before the throw animation ends.
-constexpr float kReloadBeforeEnd = 0.1f;
-constexpr float kMinReleaseDelay = 0.1f, kMaxReleaseDelay = 0.3f;
+constexpr float kPlayerAimingSpearReloadBeforeEnd = 0.1f;
+constexpr float kPlayerAimingSpearMinReleaseDelay = 0.1f, kPlayerAimingSpearMaxReleaseDelay = 0.3f;
 
 bool HasPowerThrow(int spear_id) { return spear_id >= kFirstPowerSpear && spear_id <= kLastPowerSpear; }
 }  // namespace
@@ -126,7 +126,7 @@ void PlayerAimingSpear::CountThrow() { Player_statistics::arrows_count += 1; }
 void PlayerAimingSpear::FinishThrow() {
   CountThrow();
   if (spearInstance) Thrown(*spearInstance);
-  Invoke("ShowSpear", (anim ? anim->GetClipLength(spear_throw_anim) : 0) - kReloadBeforeEnd);
+  Invoke("ShowSpear", (anim ? anim->GetClipLength(spear_throw_anim) : 0) - kPlayerAimingSpearReloadBeforeEnd);
   power_arrow_activated = false;
   RestartHold();
 }
@@ -184,7 +184,7 @@ void PlayerAimingSpear::ShowSpearAfterFreeze() {
 
 void PlayerAimingSpear::KillPlayer() {
   is_Dead = true;
-  Invoke("ReleaseSpearAfterDeath", engine::Random::Range(kMinReleaseDelay, kMaxReleaseDelay));
+  Invoke("ReleaseSpearAfterDeath", engine::Random::Range(kPlayerAimingSpearMinReleaseDelay, kPlayerAimingSpearMaxReleaseDelay));
 }
 
 void PlayerAimingSpear::ReleaseSpearAfterDeath() {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/gear/PlayerInventory.hpp"
 #include "shell_scene_fixture.hpp"
+#include "support/step_frames.hpp"
 
 namespace content {
 namespace {
@@ -16,9 +19,9 @@ class FreeCoins : public ::testing::Test {
     game.Frames(2);
   }
   bool Available() { return game.Shown("FreeCoins") && game.ButtonOf("FreeCoins").interactable(); }
-  // Game time in quarter-second frames, so the five minutes pass quickly.
+  // Game time in quarter-second frames, drawn only at the end, so the five minutes pass quickly.
   void Play(float seconds) {
-    for (float t = 0; t < seconds; t += 0.25f) game.world->Tick(0.25f);
+    testsupport::StepFrames(*game.world, static_cast<int>(std::ceil(seconds / 0.25f)), 0.25f);
   }
 
   ShellScene game;

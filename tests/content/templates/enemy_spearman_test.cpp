@@ -4,6 +4,7 @@
 
 #include "content/scenes/level_fixture.hpp"
 #include "content/templates/enemy_spearman.hpp"
+#include "engine/scene/render_system.hpp"
 #include "game/battle/E_hp.hpp"
 #include "game/battle/PlayerHPD.hpp"
 #include "game/enemies/EnemySpearmanAiming.hpp"
@@ -23,13 +24,17 @@ class Spearman : public LevelTest {
     hp = made->GetComponent<game::E_hp>();
     player = level().player->GetComponentInChildren<game::PlayerHPD>(true);
   }
-  // Runs for `seconds` and notes the moment of each spear that leaves the hand.
+  // Runs for `seconds` and notes the moment of each spear that leaves the hand; undrawn, as
+  // nothing here reads the picture.
   void Watch(float seconds) {
+    engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    render.SetDrawEveryFrame(false);
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       engine::GameObject* before = aiming->spearInstance.get();
       Frames(1);
       if (aiming->spearInstance && aiming->spearInstance.get() != before) releases.push_back(world.time().time);
     }
+    render.SetDrawEveryFrame(true);
   }
 
   game::EnemySpearmanAiming* aiming = nullptr;
