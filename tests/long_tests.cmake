@@ -26,6 +26,11 @@ foreach(entry
   string(SUBSTRING "${entry}" ${name_start} -1 name)
   set_tests_properties("${name}" PROPERTIES COST ${cost})  # a name no longer there is ignored
 endforeach()
-# The sound capture plays in a real window paced by the clock: it shares the machine with one
-# other test at most (two cores, twice as many tests at once), or too few of its shots land.
-set_tests_properties("MixCapture.ABusyBattleWithMusicNeverClips" PROPERTIES PROCESSORS 3)
+# The sound capture plays in a real window paced by the clock: it takes half of the slots that
+# test.sh gives ctest (twice as many as cores), and three at least, so that on two cores it
+# shares the machine with one other test, or too few of its shots land.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(cores LESS 3)
+  set(cores 3)
+endif()
+set_tests_properties("MixCapture.ABusyBattleWithMusicNeverClips" PROPERTIES PROCESSORS ${cores})
