@@ -15,6 +15,7 @@
 #include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/trail_renderer.hpp"
 #include "game/battle/ArrowControllerD.hpp"
+#include "game/battle/DamageTypes.hpp"
 
 namespace content {
 namespace {
@@ -27,9 +28,6 @@ constexpr engine::Vec2 kArrowTemplatesColliderSize{0.9f, 0.22f};
 constexpr engine::Vec2 kArrowTemplatesColliderOffset{0.8f, 0};
 constexpr float kArrowTemplatesBladeX = 1.1f, kArrowTemplatesTipX = 1.27f, kTailX = -1.2f;
 constexpr int kArrowTemplatesArrowOrder = 2, kArrowTemplatesBladeOrder = 3;
-
-constexpr int kFire = 1;
-constexpr int kExplosive = 4;
 
 struct ArrowLook {
   int damage_type;
@@ -77,14 +75,14 @@ GameObject& BuildArrow(engine::World& world, const std::string& name, const Arro
   arrow.damage = look.damage;
   arrow.trail = parts.trail;
   arrow.trail_is_active = true;
-  if (look.damage_type == kExplosive) arrow.explosion = BlastTemplate(look.blast);
+  if (look.damage_type == game::damage_types::kExplosive) arrow.explosion = BlastTemplate(look.blast);
   if (look.glow) {
     GameObject& smoke = world.CreateObject("smoke", &root.transform());
     smoke.AddComponent<engine::ParticleSystem>(Glow(*look.glow)).sortingOrder = kArrowTemplatesArrowOrder - 1;
     arrow.smoke = &smoke;
     arrow.delete_smoke_after_stack = true;
   }
-  if (look.damage_type == kFire) arrow.particle_on_arrow = &AddStuckFlame(world, root, {kArrowTemplatesBladeX, 0});
+  if (look.damage_type == game::damage_types::kFire) arrow.particle_on_arrow = &AddStuckFlame(world, root, {kArrowTemplatesBladeX, 0});
   return root;
 }
 }  // namespace
@@ -179,7 +177,7 @@ std::vector<engine::ObjectTemplate> PowerArrowTemplates() {
   std::vector<engine::ObjectTemplate> templates;
   for (int bow = 1; bow <= 6; ++bow) {
     const PowerShot shot = PowerShotOf(bow);
-    const ArrowLook look{kExplosive, tuning::kSpecialArrowDamage, shot.glow, shot.glow, shot.blast};
+    const ArrowLook look{game::damage_types::kExplosive, tuning::kSpecialArrowDamage, shot.glow, shot.glow, shot.blast};
     templates.push_back([bow, look](engine::World& w) -> GameObject& {
       return BuildArrow(w, "power_arrow_" + std::to_string(bow), look);
     });

@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 #include "game/battle/ArrowControllerD.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/gear/Numbered.hpp"
 #include "game/weapons/AxeController.hpp"
 #include "game/weapons/ShurikenController.hpp"
@@ -45,7 +46,6 @@ constexpr Vec2 kEdgeStart{1.16f, 0.63f}, kEdgeEnd{0.6f, 0.99f};
 // As the art draws a double axe's lower bit.
 constexpr float kLowerBitX = 0.6f, kLowerBitScale = 0.8f;
 
-constexpr int kWeaponTemplatesFire = 1, kWeaponTemplatesExplosive = 4;
 // The power spears glow as the power bows whose blasts they carry.
 constexpr int kFireBow = 1, kIceBow = 2;
 
@@ -116,8 +116,8 @@ GameObject& BuildShuriken(engine::World& world, int id) {
   star.damage = stats.damage;
   star.damage_type = stats.damage_type;
   star.is_heavy_shuriken = stats.heavy;
-  if (stats.damage_type == kWeaponTemplatesExplosive) star.explosion = BlastTemplate(BlastKind::plain);
-  if (stats.damage_type == kWeaponTemplatesFire) star.particle_on_arrow = &AddStuckFlame(world, root, {0, 0});
+  if (stats.damage_type == game::damage_types::kExplosive) star.explosion = BlastTemplate(BlastKind::plain);
+  if (stats.damage_type == game::damage_types::kFire) star.particle_on_arrow = &AddStuckFlame(world, root, {0, 0});
   return root;
 }
 
@@ -178,7 +178,7 @@ engine::ObjectTemplate PowerSpearTemplate(int id) {
   return [id](engine::World& w) -> GameObject& {
     GameObject& root = BuildSpear(w, "p_spear", id);
     auto& spear = *root.GetComponent<game::ArrowControllerD>();
-    spear.damage_type = kWeaponTemplatesExplosive;
+    spear.damage_type = game::damage_types::kExplosive;
     spear.explosion = BlastTemplate(id == tuning::kIceSpear ? BlastKind::ice : BlastKind::fire);
     return root;
   };

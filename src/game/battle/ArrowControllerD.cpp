@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/gear/Player_statistics.hpp"
 
 namespace game {
@@ -11,7 +12,6 @@ using engine::Collider2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
 
-constexpr int kArrowControllerDPiercing = 6;
 constexpr int kArrowControllerDBuriedOrder = -10;
 constexpr int kArrowControllerDInShieldOrder = 8;
 constexpr float kArrowControllerDHelmetTorque = 500.0f, kSpearHelmetTorque = 100.0f;
@@ -45,7 +45,7 @@ ProjectileImpacts::Traits ArrowControllerD::traits() const {
 std::optional<RaycastHit2D> ArrowControllerD::FindHit(Probe probe) const {
   const Vec2 from = transform().position().xy();
   const Vec2 to = point ? point->transform().position().xy() : from;
-  const bool piercing = damage_type == kArrowControllerDPiercing;
+  const bool piercing = damage_type == damage_types::kPiercing;
   for (const RaycastHit2D& hit : engine::Physics2D::LinecastAll(world(), from, to, ProbeMask(probe))) {
     const Collider2D& c = *hit.collider;
     if (&c.gameObject() == &gameObject() || c.gameObject().transform().IsChildOf(transform())) continue;

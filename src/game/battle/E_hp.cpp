@@ -1,6 +1,7 @@
 #include "game/battle/E_hp.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/E_dead.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/SoundEffects.hpp"
@@ -13,7 +14,6 @@
 
 namespace game {
 namespace {
-constexpr int kEHpFire = 1, kEHpIce = 2, kEHpPoison = 3;
 // A frozen enemy keeps this much health so that any later real hit shatters it.
 constexpr float kEHpFrozenHp = 2.0f;
 constexpr float kEHpHeadshotBannerDx = -3.0f, kEHpHeadshotBannerDy = 1.0f;
@@ -82,7 +82,7 @@ void E_hp::TakeDamage(engine::GameObject& body_part, engine::GameObject& blade, 
                       int damage_type) {
   if (blade.CompareTag("Arrow")) CheackArrowHit(body_part, damage);
   if (SoundEffects* sounds = SoundEffects::instance.get()) sounds->PlayImpactSound(body_part.name);
-  if (damage_type != kEHpIce && !isFrozen()) {
+  if (damage_type != damage_types::kIce && !isFrozen()) {
     if (Effects* effects = Effects::instance.get()) effects->SpawnBlood(body_part, blade, arrow_z);
   }
   if (isDead) return;
@@ -91,7 +91,7 @@ void E_hp::TakeDamage(engine::GameObject& body_part, engine::GameObject& blade, 
   hp -= damage;
   if (hp > 0) {
     ChangeEnemyState(damage_type);
-  } else if (damage_type == kEHpIce && !isFrozen()) {
+  } else if (damage_type == damage_types::kIce && !isFrozen()) {
     FreezeEnemy();  // dies when it thaws or at the next hit
   } else {
     Dead();
@@ -120,9 +120,9 @@ void E_hp::Dead() {
 
 void E_hp::ChangeEnemyState(int damage_type) {
   switch (damage_type) {
-    case kEHpFire: BurnEnemy(); break;
-    case kEHpIce: FreezeEnemy(); break;
-    case kEHpPoison: PoisonEnemy(); break;
+    case damage_types::kFire: BurnEnemy(); break;
+    case damage_types::kIce: FreezeEnemy(); break;
+    case damage_types::kPoison: PoisonEnemy(); break;
     default: break;
   }
 }

@@ -2,11 +2,11 @@
 // The bodies of HitZone, included only where a zone type is instantiated (next to its health).
 #include "engine/core/random.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/HitZone.hpp"
 
 namespace game {
 namespace hit_zone {
-inline constexpr int kPiercing = 6;
 // Limbs fly off a moment after the blast, not in the same frame.
 inline constexpr float kMinTearDelay = 0.05f, kMaxTearDelay = 0.1f;
 }  // namespace hit_zone
@@ -20,7 +20,7 @@ void HitZone<Health>::Awake() {
 template <class Health>
 void HitZone<Health>::TakeHit(engine::GameObject& blade, float arrow_z, int damage_type, float damage) {
   if (!hp) return;
-  const float dealt = damage_type == hit_zone::kPiercing ? hp->hp : damage_multiplier * damage;
+  const float dealt = damage_type == damage_types::kPiercing ? hp->hp : damage_multiplier * damage;
   hp->TakeDamage(gameObject(), blade, arrow_z, dealt, damage_type);
 }
 

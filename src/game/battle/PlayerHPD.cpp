@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/P_Dead.hpp"
 #include "game/battle/PlayerWeaponController.hpp"
@@ -15,7 +16,6 @@
 
 namespace game {
 namespace {
-constexpr int kFire = 1, kIce = 2, kPoison = 3;
 constexpr float kBurnTime = 2.0f, kBurnPerSecond = 2.0f;
 constexpr float kFreezeTime = 2.0f;
 constexpr float kPoisonTime = 1.0f, kPoisonPerSecond = 4.0f;
@@ -79,7 +79,7 @@ void PlayerHPD::Update() {
 void PlayerHPD::TakeDamage(engine::GameObject& body_part, engine::GameObject& blade, float arrow_z, float damage,
                            int damage_type) {
   if (SoundEffects* sounds = SoundEffects::instance.get()) sounds->PlayImpactSound(body_part.name);
-  if (damage_type != kIce && !isFrozen()) {
+  if (damage_type != damage_types::kIce && !isFrozen()) {
     if (Effects* effects = Effects::instance.get()) effects->SpawnBlood(body_part, blade, arrow_z);
   }
   if (isDead) return;
@@ -92,7 +92,7 @@ void PlayerHPD::TakeDamage(engine::GameObject& body_part, engine::GameObject& bl
   hp -= damage;
   if (hp > 0) {
     ChangeEnemyState(damage_type);
-  } else if (damage_type == kIce && !isFrozen()) {
+  } else if (damage_type == damage_types::kIce && !isFrozen()) {
     FreezeEnemy();  // dies when the freeze ends, unless healed first
   } else {
     Dead();
@@ -129,9 +129,9 @@ void PlayerHPD::Dead() {
 
 void PlayerHPD::ChangeEnemyState(int damage_type) {
   switch (damage_type) {
-    case kPoison: PoisonEnemy(); break;
-    case kIce: FreezeEnemy(); break;
-    case kFire: BurnEnemy(); break;
+    case damage_types::kPoison: PoisonEnemy(); break;
+    case damage_types::kIce: FreezeEnemy(); break;
+    case damage_types::kFire: BurnEnemy(); break;
     default: break;
   }
 }

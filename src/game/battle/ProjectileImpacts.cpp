@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/layers.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/E_criticalPoint.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/ProjectileTarget.hpp"
@@ -19,9 +20,6 @@ using engine::Collider2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
 
-constexpr int kProjectileImpactsFire = 1;
-constexpr int kExplosive = 4;
-constexpr int kProjectileImpactsPiercing = 6;
 constexpr float kImpactTransfer = 30.0f;
 constexpr float kMetalShieldTorque = 500.0f;
 constexpr float kBouncedLifetime = 4.0f;
@@ -110,7 +108,7 @@ void ProjectileImpacts::StopBeingSimulated() {
 }
 
 void ProjectileImpacts::SpawnExplotion(Vec2 pos) {
-  if (damage_type != kExplosive || isStack) return;
+  if (damage_type != damage_types::kExplosive || isStack) return;
   if (explosion) world().Instantiate(explosion, {pos, 0}, transform().rotation());
   isStack = true;
   ever_stuck_ = true;
@@ -119,11 +117,11 @@ void ProjectileImpacts::SpawnExplotion(Vec2 pos) {
 
 void ProjectileImpacts::DeleteSmoke() {
   if (delete_smoke_after_stack && smoke) smoke->SetActive(false);
-  if (damage_type == kProjectileImpactsFire && particle_on_arrow) particle_on_arrow->Play();
+  if (damage_type == damage_types::kFire && particle_on_arrow) particle_on_arrow->Play();
 }
 
 void ProjectileImpacts::ImpactWithHelmet(const RaycastHit2D& hit) {
-  if (damage_type == kProjectileImpactsPiercing || isStack) return;
+  if (damage_type == damage_types::kPiercing || isStack) return;
   auto* helmet = hit.collider->gameObject().GetComponentInParent<HelmetController>();
   const bool players_helmet = helmet && helmet->is_on_player;
   if (players_helmet && gameObject().CompareTag("Arrow")) return;
@@ -147,7 +145,7 @@ void ProjectileImpacts::ImpactWithHelmet(const RaycastHit2D& hit) {
 }
 
 void ProjectileImpacts::ImpactWithShield(const RaycastHit2D& hit) {
-  if (damage_type == kProjectileImpactsPiercing) return;
+  if (damage_type == damage_types::kPiercing) return;
   SpawnExplotion(hit.point);
   if (gameObject().isDestroying()) return;
   const Traits t = traits();
@@ -186,12 +184,12 @@ void ProjectileImpacts::ImpactWithShield(const RaycastHit2D& hit) {
 
 void ProjectileImpacts::ImpactWithFlesh(const RaycastHit2D& hit, bool isPlayer) {
   if (isStack) return;
-  if (damage_type == kExplosive) {
+  if (damage_type == damage_types::kExplosive) {
     SpawnExplotion(hit.point);
     return;
   }
   engine::GameObject& zone = hit.collider->gameObject();
-  if (damage_type != kProjectileImpactsPiercing) {
+  if (damage_type != damage_types::kPiercing) {
     const Vec2 push = Velocity() * kImpactTransfer;
     Stack();
     StopBeingSimulated();

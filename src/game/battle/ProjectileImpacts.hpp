@@ -12,6 +12,7 @@
 #include "engine/physics/raycast_hit2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/particle_system.hpp"
+#include "game/battle/DamageTypes.hpp"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class ProjectileImpacts : public engine::Component {
  public:
   bool isStack = false;
   engine::ObjectTemplate explosion;
-  int damage_type = 0;
+  int damage_type = damage_types::kPlain;
   float damage = 1;
   bool delete_smoke_after_stack = false;
   engine::Ref<engine::GameObject> smoke;

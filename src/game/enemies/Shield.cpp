@@ -3,13 +3,13 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/enemies/SwordsmanMove.hpp"
 #include "game/state/GlobalVariables.hpp"
 
 namespace game {
 namespace {
-constexpr int kShieldFire = 1;
 constexpr float kBurnDelay = 2.0f;
 // The halves fall apart this far either side of the shield's centre.
 constexpr float kHalfOffset = 0.5f;
@@ -23,7 +23,7 @@ void Shield::Awake() {
 
 void Shield::TakeHit(int damage_type, float damage) {
   if (is_broken) return;
-  if (damage_type == kShieldFire && !is_on_fire) {
+  if (damage_type == damage_types::kFire && !is_on_fire) {
     is_on_fire = true;
     Invoke("BurnShield", kBurnDelay);
   }

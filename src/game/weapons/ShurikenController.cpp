@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "game/battle/DamageTypes.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/SoundEffects.hpp"
 #include "game/gear/Player_statistics.hpp"
@@ -14,7 +15,6 @@ using engine::RaycastHit2D;
 using engine::Vec2;
 
 constexpr float kProbeRadius = 0.6875f;
-constexpr int kPiercing = 6;
 constexpr float kRicochet = -0.2f;  // back at a fifth of the speed
 constexpr int kBuriedOrder = -10;
 constexpr int kInShieldOrder = 8;
@@ -53,7 +53,7 @@ std::optional<RaycastHit2D> ShurikenController::FindHit(Probe probe) const {
   const Vec2 at = transform().position().xy();
   const Vec2 v = Velocity();
   const Vec2 heading = v.SqrLength() > 0 ? v.Normalized() : Vec2::FromAngle(transform().rotation());
-  const bool piercing = damage_type == kPiercing;
+  const bool piercing = damage_type == damage_types::kPiercing;
   std::optional<RaycastHit2D> any_enemy;
   for (const RaycastHit2D& hit :
        engine::Physics2D::CircleCastAll(world(), at, kProbeRadius, heading, 0, ProbeMask(probe))) {
