@@ -35,7 +35,7 @@ class AdvertOverBattle : public ::testing::Test {
     for (const json& b : report["ui"]["buttons"]) names.push_back(b["name"]);
     return names;
   }
-  engine::testing::TempDir dir_;
+  engine::fixtures::TempDir dir_;
 };
 
 TEST_F(AdvertOverBattle, TheBattleUnderTheAdvertStandsStillForTwentySeconds) {

@@ -147,7 +147,7 @@ class Driver {
 TEST(CrashRestart, KilledAtRandomMomentsTheGameNeverLosesOrDoublesCoinsAndTotals) {
   const long cycles = FromEnvironment("FLETCHMOOR_CRASH_CYCLES", 16);
   const char* binary = std::getenv("FLETCHMOOR_CRASH_BINARY");
-  engine::testing::TempDir dir;
+  engine::fixtures::TempDir dir;
   Driver driver(binary && *binary ? binary : FLETCHMOOR_BINARY, dir.path());
   std::mt19937 random(static_cast<std::uint32_t>(FromEnvironment("FLETCHMOOR_CRASH_SEED", 1)));
   const std::vector<Scenario> scenarios = Scenarios();

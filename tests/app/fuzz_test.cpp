@@ -55,7 +55,7 @@ TEST(Fuzz, RandomInputThroughEverySceneNeverCrashesFailsOrDamagesTheSave) {
   testsupport::FuzzCounts total;
   for (const std::string& scene : RegisteredScenes()) {
     SCOPED_TRACE("scene " + scene + ", seed " + std::to_string(seed));
-    engine::testing::TempDir dir;
+    engine::fixtures::TempDir dir;
     testsupport::FuzzCounts counts;
     // A quit button ends a run as it closes the window: the game starts again on the same save
     // until the frames are used up.

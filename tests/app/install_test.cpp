@@ -24,7 +24,7 @@ const std::string kAppId = FLETCHMOOR_APP_ID;
 class Install : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new engine::testing::TempDir();
+    dir_ = new engine::fixtures::TempDir();
     install_ = new testsupport::ProgramResult(RunCommand(
         {FLETCHMOOR_CMAKE, "--install", FLETCHMOOR_BUILD_DIR, "--prefix", Prefix().string()}));
   }
@@ -35,10 +35,10 @@ class Install : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(install_->status, 0) << install_->output; }
   static fs::path Prefix() { return dir_->path() / "prefix"; }
 
-  static engine::testing::TempDir* dir_;
+  static engine::fixtures::TempDir* dir_;
   static testsupport::ProgramResult* install_;
 };
-engine::testing::TempDir* Install::dir_ = nullptr;
+engine::fixtures::TempDir* Install::dir_ = nullptr;
 testsupport::ProgramResult* Install::install_ = nullptr;
 
 TEST_F(Install, PutsTheIconsAtEverySizeAndAsSvg) {
@@ -48,7 +48,7 @@ TEST_F(Install, PutsTheIconsAtEverySizeAndAsSvg) {
     EXPECT_EQ(PngSize(png), std::make_pair(size, size)) << png;
   }
   const std::string svg =
-      engine::testing::ReadBytes(Prefix() / "share/icons/hicolor/scalable/apps" / (kAppId + ".svg"));
+      engine::fixtures::ReadBytes(Prefix() / "share/icons/hicolor/scalable/apps" / (kAppId + ".svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("<polygon"), std::string::npos) << "the SVG has none of the art's shapes";
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
@@ -59,7 +59,7 @@ TEST_F(Install, TheMenuEntryAndTheMetadataPassTheirValidators) {
   const fs::path metainfo = Prefix() / "share/metainfo" / (kAppId + ".metainfo.xml");
   ASSERT_TRUE(fs::exists(desktop));
   ASSERT_TRUE(fs::exists(metainfo));
-  const std::string entry = engine::testing::ReadBytes(desktop);
+  const std::string entry = engine::fixtures::ReadBytes(desktop);
   EXPECT_NE(entry.find("\nExec=fletchmoor\n"), std::string::npos) << "the entry does not start the installed program";
   EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos);
   const auto entry_check = RunCommand({"desktop-file-validate", desktop.string()});

@@ -46,14 +46,14 @@ json BusyBattleScript() {
 }
 
 std::vector<float> ReadFloats(const std::string& file) {
-  const std::string bytes = engine::testing::ReadBytes(file);
+  const std::string bytes = engine::fixtures::ReadBytes(file);
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   return samples;
 }
 
 TEST(MixCapture, ABusyBattleWithMusicNeverClips) {
-  engine::testing::TempDir dir;
+  engine::fixtures::TempDir dir;
   testsupport::VirtualScreen screen(dir.File("xvfb.log"));
   if (!screen.display())
     GTEST_SKIP() << "no X server could be started (Xvfb missing or failing); the capture did not run";
@@ -72,7 +72,7 @@ TEST(MixCapture, ABusyBattleWithMusicNeverClips) {
       dir.File("game.log"));
   int status = -1;
   waitpid(game, &status, 0);
-  const std::string log = engine::testing::ReadBytes(dir.File("game.log"));
+  const std::string log = engine::fixtures::ReadBytes(dir.File("game.log"));
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
 
   std::ifstream in(dir.File("r.json"));

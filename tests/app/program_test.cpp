@@ -8,31 +8,20 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "engine/storage/prefs_store.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/png_size.hpp"
 #include "support/run_program.hpp"
 #include "support/scoped_env.hpp"
+#include "support/seed_save.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::PngSize;
 using testsupport::RunProgram;
-
-// A save written by a tool, to the table layout the README gives.
-void SeedSave(const fs::path& file, const char* sql) {
-  fs::create_directories(file.parent_path());
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
+using testsupport::SeedSave;
 
 class Program : public ::testing::Test {
  protected:
@@ -555,8 +544,6 @@ TEST_F(Program, AHeadlessRunNeverFetchesTheSwitchDocument) {
   EXPECT_FALSE(fs::exists(dir_ / "data" / "CheckValue.json"));
 }
 
-}  // namespace
-
 // The duel as two players play it, fingers 0 and 1 on the two halves of the screen: the left one
 // takes slot 1's poison arrows and aims at the head, the right one into the ground (the script
 // was fitted to seed 7, as the right player comes back at random heights).
@@ -635,3 +622,5 @@ TEST_F(DuelProgram, ThePauseMenuRestartsTheDuelAndLeavesForTheMenu) {
   EXPECT_EQ(scenes, (std::vector<std::string>{"TwoPlayers", "TwoPlayers", "level0"}));
   EXPECT_EQ(report["time_scale"], 1.0);
 }
+
+}  // namespace

@@ -166,7 +166,7 @@ struct Box {
 
 // Where the interface puts a button at this window size, from a headless run of the same scene
 // (after the script's input, if any).
-Box ButtonBox(const engine::testing::TempDir& dir, const std::string& scene,
+Box ButtonBox(const engine::fixtures::TempDir& dir, const std::string& scene,
               const std::string& name, const std::string& script = "[]") {
   std::ofstream(dir.File("probe-input.json")) << script;
   const auto run = testsupport::RunProgram(
@@ -206,7 +206,7 @@ void SeedFinishedTutorial(const std::string& data_dir) {
 }
 
 TEST(RealWindow, PlayShootPauseAndCloseWithTheMouseAndKeys) {
-  engine::testing::TempDir dir;
+  engine::fixtures::TempDir dir;
   VirtualScreen screen(dir.File("xvfb.log"));
   if (!screen.display())
     GTEST_SKIP() << "no X server could be started (Xvfb missing or failing); the real-window test "

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "support/moved_aside.hpp"
 #include "support/plain_user.hpp"
 #include "support/run_program.hpp"
+#include "support/seed_save.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -32,15 +32,8 @@ constexpr const char* kSaveTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, str_value TEXT, "
     "CHECK ((int_value IS NULL) <> (str_value IS NULL))) STRICT;";
 
-void SeedSave(const fs::path& file, const std::string& rows) {
-  fs::create_directories(file.parent_path());
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, (kSaveTable + rows).c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
+// A save in our table layout with the given rows.
+void SeedTable(const fs::path& file, const std::string& rows) { testsupport::SeedSave(file, kSaveTable + rows); }
 
 // Whether some process holds the save lock of `folder`.
 bool LockHeld(const fs::path& folder) {
@@ -72,7 +65,7 @@ class SaveProgram : public ::testing::Test {
 
 TEST_F(SaveProgram, ASecondCopyOnTheSameDataFolderExitsWithStatusTwoAndAKilledOneLetsTheNextIn) {
   const fs::path data = dir_ / "data";
-  SeedSave(data / "prefs.db", "INSERT INTO prefs(key, int_value) VALUES ('money_count', 1000);");
+  SeedTable(data / "prefs.db", "INSERT INTO prefs(key, int_value) VALUES ('money_count', 1000);");
   const pid_t first = testsupport::SpawnProgram(
       {FLETCHMOOR_BINARY, "--headless", "--scene", "level0", "--frames", "100000000", "--data-dir", data.string()}, {},
       (dir_ / "first.log").string());
@@ -100,7 +93,7 @@ TEST_F(SaveProgram, ASecondCopyOnTheSameDataFolderExitsWithStatusTwoAndAKilledOn
 
 TEST_F(SaveProgram, TheReportIsValidJsonWhateverBytesTheSaveAndThePathsHold) {
   const fs::path data = dir_ / "data-\xff\xfe";
-  SeedSave(data / "prefs.db",
+  SeedTable(data / "prefs.db",
            "INSERT INTO prefs(key, str_value) VALUES ('player_name', CAST(x'52ff6f62' AS TEXT)), "
            "('DateCheckValue', CAST(x'31c3' AS TEXT)), (CAST(x'6bff' AS TEXT), 'x');");
   const auto r = RunProgram({"--headless", "--scene", "level0", "--frames", "5", "--data-dir", data.string(),
@@ -118,7 +111,7 @@ TEST_F(SaveProgram, TheReportIsValidJsonWhateverBytesTheSaveAndThePathsHold) {
 
 TEST_F(SaveProgram, ASaveInAReadOnlyFolderIsPlayedFromWithANoticeAndLeftAsItWas) {
   const fs::path data = dir_ / "data";
-  SeedSave(data / "prefs.db",
+  SeedTable(data / "prefs.db",
            "INSERT INTO prefs(key, int_value) VALUES ('money_count', 5000), ('tutorial_is_completed', 1), "
            "('helmet_5', 1), ('gdpr', 1);");
   const fs::path out = dir_ / "out";

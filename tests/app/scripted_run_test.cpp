@@ -113,7 +113,7 @@ class ScriptedRun : public ::testing::Test {
     if (report) out.report = json::parse(report);
     return out;
   }
-  engine::testing::TempDir dir_;
+  engine::fixtures::TempDir dir_;
 };
 
 TEST_F(ScriptedRun, TappedButtonsShowTheirEffectsInTheReport) {

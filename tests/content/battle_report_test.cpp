@@ -6,10 +6,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/weapons/Explosion.hpp"
+#include "support/frame_time.hpp"
 
 namespace content {
 namespace {
-constexpr float kFrame = 1.0f / 60;
 
 TEST(BattleReport, ListsAFireballInFlightWithItsKind) {
   engine::World world;

@@ -34,7 +34,7 @@ class BurningEnemy : public LevelTest, public ::testing::WithParamInterface<Flam
   // Flame-coloured pixels over a square round the body's centre.
   int FlamePixels(Vec2 body_centre) {
     auto& render = world.System<engine::RenderSystem>();
-    engine::testing::TempDir dir;
+    engine::fixtures::TempDir dir;
     EXPECT_EQ(engine::WriteScreenshot(render, dir.File("burning.png")), "");
     engine::SoftwareRaster raster(1920, 1080);
     raster.Draw(render.drawList(), render.textures());

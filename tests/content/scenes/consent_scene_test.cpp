@@ -9,7 +9,7 @@
 
 namespace content {
 namespace {
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 struct ConsentCase {
   const char* name;

@@ -21,12 +21,12 @@
 #include "game/duel/PlayerWeaponController_TwoPlayers.hpp"
 #include "game/gear/LoadInventory.hpp"
 #include "game/level/PauseGame.hpp"
+#include "support/frame_time.hpp"
 #include "support/fresh_run.hpp"
 #include "support/step_frames.hpp"
 
 namespace dueltest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 class DuelTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 
 namespace content {
 namespace {
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 class FreeCoins : public ::testing::Test {
  protected:

@@ -22,12 +22,12 @@
 #include "game/level/ScoreController.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 #include "support/temp_prefs.hpp"
 #include "support/step_frames.hpp"
 
 namespace leveltest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 class LevelTest : public ::testing::Test {
  protected:

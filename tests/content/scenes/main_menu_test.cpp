@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 using G = game::GlobalVariables;
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 // The main menu opened on a save seeded with `keys`, as a later launch finds it.
 class MainMenu : public ::testing::Test {

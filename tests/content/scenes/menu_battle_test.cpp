@@ -29,7 +29,7 @@
 namespace content {
 namespace {
 using engine::Vec2;
-using testing::ShellScene;
+using fixtures::ShellScene;
 using weapons_type = game::PlayerWeaponController_0::weapons_type;
 
 class MenuBattle : public ::testing::Test {

@@ -19,7 +19,7 @@
 namespace content {
 namespace {
 namespace fs = std::filesystem;
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 constexpr const char* kSisterButtons[] = {"app1_bt", "app2_bt", "app3_bt", "app4_bt"};
 

@@ -16,7 +16,7 @@
 
 namespace content {
 namespace {
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 struct ScreenShape {
   const char* name;

@@ -20,12 +20,12 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_input_bridge.hpp"
+#include "support/frame_time.hpp"
 #include "support/fresh_run.hpp"
 #include "support/step_frames.hpp"
 
-namespace content::testing {
+namespace content::fixtures {
 
-inline constexpr float kFrame = 1.0f / 60;
 
 class ShellScene {
  public:
@@ -99,4 +99,4 @@ class ShellScene {
   std::string region_;
 };
 
-}  // namespace content::testing
+}  // namespace content::fixtures

@@ -10,7 +10,7 @@
 
 namespace content {
 namespace {
-using testing::ShellScene;
+using fixtures::ShellScene;
 
 struct ScreenCase {
   const char* scene;

@@ -27,7 +27,7 @@
 
 namespace content {
 namespace {
-using testing::ShellScene;
+using fixtures::ShellScene;
 using Keys = std::vector<std::pair<std::string, int>>;
 
 class Shop : public ::testing::Test {

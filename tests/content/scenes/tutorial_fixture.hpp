@@ -16,12 +16,12 @@
 #include "game/tutorial/TutoriaPlayerAiming.hpp"
 #include "game/tutorial/Tutorial.hpp"
 #include "game/tutorial/TutorialArrowController.hpp"
+#include "support/frame_time.hpp"
 #include "support/temp_prefs.hpp"
 #include "support/step_frames.hpp"
 
 namespace tutorialtest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr engine::Vec2 kWide{1920, 1080};
 inline constexpr engine::Vec2 kFourThirds{1024, 768};
 inline constexpr engine::Vec2 kThreeHalves{1440, 960};

@@ -28,7 +28,7 @@ TEST_F(TutorialTest, TheDraggingHandIsDrawnOverTheBattlefield) {
   ASSERT_EQ(tutorial().hand_spr_rnd->sprite, tutorial().touch_spr);
 
   auto& render = world.System<engine::RenderSystem>();
-  engine::testing::TempDir dir;
+  engine::fixtures::TempDir dir;
   const std::string png = dir.File("tutorial.png");
   ASSERT_EQ(engine::WriteScreenshot(render, png), "");
   EXPECT_GT(std::filesystem::file_size(png), 10000u);

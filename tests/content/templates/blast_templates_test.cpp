@@ -10,11 +10,11 @@
 #include "engine/physics/physics_world.hpp"
 #include "game/battle/E_hp.hpp"
 #include "game/weapons/Explosion.hpp"
+#include "support/frame_time.hpp"
 
 namespace content {
 namespace {
 using Kind = game::Explosion::Kind;
-constexpr float kFrame = 1.0f / 60;
 
 struct BlastCase {
   const char* name;

@@ -10,11 +10,11 @@
 #include "game/battle/E_hp.hpp"
 #include "game/battle/Effects.hpp"
 #include "game/battle/PlayerHPD.hpp"
+#include "support/frame_time.hpp"
 #include "support/temp_prefs.hpp"
 
 namespace content {
 namespace {
-constexpr float kFrame = 1.0f / 60;
 
 enum class Who { kEnemyArcher, kFlyingEnemy, kMage, kPlayer };
 

@@ -14,12 +14,12 @@
 #include "game/gear/Player_statistics.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 #include "support/temp_prefs.hpp"
 #include "support/step_frames.hpp"
 
 namespace content {
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 
 class Level1Waves : public ::testing::Test {
  protected:

@@ -25,13 +25,13 @@
 #include "game/gear/CurrentWeapon.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 #include "support/temp_prefs.hpp"
 #include "support/step_frames.hpp"
 
 namespace content {
 namespace {
 using engine::Vec2;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kArrowSpeed = 25.0f;
 
 // The mage templates on an empty field, with the player's archer stood in for by its position.

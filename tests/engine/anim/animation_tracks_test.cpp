@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // archer / body / R_arm / spear
-struct Rig {
+struct TrackRig {
   World world;
   GameObject& archer = world.CreateObject("archer");
   GameObject& body = world.CreateObject("body", &archer.transform());
@@ -42,7 +42,7 @@ struct PoseRow {
 };
 
 TEST(AnimationTracks, InterpolateLinearlyAndVisibilitySteps) {
-  Rig rig;
+  TrackRig rig;
   rig.body.transform().SetLocalPosition({0, 0, 3});  // z is draw depth, never animated
   rig.archer.AddComponent<Animator>(Controller(ThrowPose()));
   const PoseRow rows[] = {
@@ -61,7 +61,7 @@ TEST(AnimationTracks, InterpolateLinearlyAndVisibilitySteps) {
 }
 
 TEST(AnimationTracks, FirstFramePosesTheStartOfTheClip) {
-  Rig rig;
+  TrackRig rig;
   Animator& animator = rig.archer.AddComponent<Animator>(Controller(ThrowPose()));
   animator.speed = 0;
   rig.world.Tick(0.25f);
@@ -70,7 +70,7 @@ TEST(AnimationTracks, FirstFramePosesTheStartOfTheClip) {
 }
 
 TEST(AnimationTracks, NodeTakenOutOfTheRigIsNoLongerDriven) {
-  Rig rig;
+  TrackRig rig;
   rig.archer.AddComponent<Animator>(Controller(ThrowPose()));
   rig.world.Tick(0.25f);
   rig.spear.transform().SetParent(nullptr);  // dropped
@@ -83,7 +83,7 @@ TEST(AnimationTracks, NodeTakenOutOfTheRigIsNoLongerDriven) {
 }
 
 TEST(AnimationTracks, DisabledAnimatorLeavesTheRigAlone) {
-  Rig rig;
+  TrackRig rig;
   Animator& animator = rig.archer.AddComponent<Animator>(Controller(ThrowPose()));
   rig.world.Tick(0.25f);
   animator.SetEnabled(false);

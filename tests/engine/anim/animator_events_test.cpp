@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing::EventLog;
+using fixtures::EventLog;
 using Strings = std::vector<std::string>;
 
 // Binary-exact frame time, so event times fall exactly on frame ends.
@@ -20,7 +20,7 @@ std::shared_ptr<AnimatorController> SingleState(std::shared_ptr<AnimationClip> c
   return controller;
 }
 
-struct Rig {
+struct EventRig {
   World world;
   GameObject& object = world.CreateObject("archer");
   EventLog& log = object.AddComponent<EventLog>(Strings{"Start", "Aim", "LunchSpear", "End"});
@@ -37,63 +37,63 @@ std::shared_ptr<AnimationClip> ThrowClip() {
 }
 
 TEST(AnimatorEvents, EachFiresOnceInTheFrameThatReachesIt) {
-  Rig rig;
+  EventRig rig;
   rig.Add(ThrowClip());
-  testing::TickLogged(rig.world, rig.log, 20, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 20, kStep);
   // 0.25 is reached exactly at the end of frame 1; 0.3 inside frame 2; the end in frame 7.
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@1", "LunchSpear@2", "End@7"}));
 }
 
 TEST(AnimatorEvents, AFrameThatJumpsPastSeveralFiresThemAllInOrder) {
-  Rig rig;
+  EventRig rig;
   rig.Add(ThrowClip());
-  testing::TickLogged(rig.world, rig.log, 1, 0.9f);
-  testing::TickLogged(rig.world, rig.log, 1, 0.9f);
+  fixtures::TickLogged(rig.world, rig.log, 1, 0.9f);
+  fixtures::TickLogged(rig.world, rig.log, 1, 0.9f);
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@0", "LunchSpear@0", "End@1"}));
 }
 
 TEST(AnimatorEvents, SpeedZeroHoldsAndFiresNothingUntilResumed) {
-  Rig rig;
+  EventRig rig;
   Animator& animator = rig.Add(ThrowClip());
-  testing::TickLogged(rig.world, rig.log, 2, kStep);  // to 0.25
+  fixtures::TickLogged(rig.world, rig.log, 2, kStep);  // to 0.25
   animator.speed = 0;
-  testing::TickLogged(rig.world, rig.log, 10, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 10, kStep);
   EXPECT_EQ(animator.currentStateTime(), 0.25f);
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@1"}));
   animator.speed = 2;  // a frame now covers 0.25 s
-  testing::TickLogged(rig.world, rig.log, 3, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 3, kStep);
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@1", "LunchSpear@12", "End@14"}));
 }
 
 TEST(AnimatorEvents, StopsWhileGameTimeIsStopped) {
-  Rig rig;
+  EventRig rig;
   Animator& animator = rig.Add(ThrowClip());
   rig.world.time().timeScale = 0;
-  testing::TickLogged(rig.world, rig.log, 5, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 5, kStep);
   EXPECT_EQ(animator.currentStateTime(), 0);
   EXPECT_TRUE(rig.log.seen.empty());
 }
 
 TEST(AnimatorEvents, LoopingClipFiresAgainEveryPass) {
-  Rig rig;
+  EventRig rig;
   auto walk = std::make_shared<AnimationClip>("walk", 0.5f, AnimationClip::Wrap::kLoop);
   walk->Event(0, "Start").Event(0.25f, "Aim");
   rig.Add(walk);
-  testing::TickLogged(rig.world, rig.log, 8, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 8, kStep);
   // Each pass starts where the previous one ends: at 0.5 (frame 3) and 1.0 (frame 7).
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@1", "Start@3", "Aim@5", "Start@7"}));
 
   rig.log.seen.clear();
-  testing::TickLogged(rig.world, rig.log, 1,
+  fixtures::TickLogged(rig.world, rig.log, 1,
                       1.25f);  // from 1.0 to 2.25: 1.25, 1.5, 1.75, 2.0, 2.25
   EXPECT_EQ(rig.log.seen, (Strings{"Aim@8", "Start@8", "Aim@8", "Start@8", "Aim@8"}));
 }
 
 TEST(AnimatorEvents, AnEventHandlerMayRestartTheAnimator) {
-  Rig rig;
+  EventRig rig;
   Animator& animator = rig.Add(ThrowClip());
   rig.object.GetComponent<EventLog>()->Expose("End", [&] { animator.Play("only"); });
-  testing::TickLogged(rig.world, rig.log, 9, kStep);
+  fixtures::TickLogged(rig.world, rig.log, 9, kStep);
   EXPECT_EQ(rig.log.seen, (Strings{"Start@0", "Aim@1", "LunchSpear@2", "Start@8"}));
 }
 

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-using testing::EventLog;
+using fixtures::EventLog;
 using Strings = std::vector<std::string>;
-constexpr float kStep = 0.125f;
+constexpr float kTick = 0.125f;
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
   return std::make_shared<AnimationClip>(
@@ -42,7 +42,7 @@ struct Fixture {
   GameObject& object = world.CreateObject("swordsman");
   EventLog& log = object.AddComponent<EventLog>(Strings{"Swing", "Breathe"});
   Animator& animator = object.AddComponent<Animator>(Swordsman());
-  void Frames(int n, float dt = kStep) { testing::TickLogged(world, log, n, dt); }
+  void Frames(int n, float dt = kTick) { fixtures::TickLogged(world, log, n, dt); }
 };
 
 struct TriggerCase {
@@ -119,7 +119,7 @@ TEST(AnimatorTransitions, AnyStateTriggerRestartsTheStateItIsIn) {
   f.animator.SetTrigger("attack");
   f.Frames(1);
   EXPECT_EQ(f.animator.currentState(), "attack");
-  EXPECT_EQ(f.animator.currentStateTime(), kStep);
+  EXPECT_EQ(f.animator.currentStateTime(), kTick);
   EXPECT_EQ(f.log.seen, (Strings{"Swing@0", "Swing@2"}));
 }
 
@@ -130,9 +130,9 @@ TEST(AnimatorTransitions, AnyStateBoolEntersOnceAndDoesNotRestart) {
   World world;
   Animator& animator = world.CreateObject("mage").AddComponent<Animator>(c);
   animator.SetBool("dead", true);
-  for (int i = 0; i < 3; ++i) world.Tick(kStep);
+  for (int i = 0; i < 3; ++i) world.Tick(kTick);
   EXPECT_EQ(animator.currentState(), "fallen");
-  EXPECT_EQ(animator.currentStateTime(), 3 * kStep);
+  EXPECT_EQ(animator.currentStateTime(), 3 * kTick);
 }
 
 TEST(AnimatorTransitions, ClipEndMovesOnAndCarriesTheRestOfTheFrame) {
@@ -152,9 +152,9 @@ TEST(AnimatorTransitions, LoopingStateLeavesAfterItsFirstPass) {
   c->AddTransition("blink", "still").AtEnd();
   World world;
   Animator& animator = world.CreateObject("heart").AddComponent<Animator>(c);
-  for (int i = 0; i < 3; ++i) world.Tick(kStep);
+  for (int i = 0; i < 3; ++i) world.Tick(kTick);
   EXPECT_EQ(animator.currentState(), "blink");
-  world.Tick(kStep);
+  world.Tick(kTick);
   EXPECT_EQ(animator.currentState(), "still");
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/world.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 class EventLog : public Component {
  public:
@@ -31,4 +31,4 @@ inline void TickLogged(World& world, EventLog& log, int frames, float dt) {
   }
 }
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

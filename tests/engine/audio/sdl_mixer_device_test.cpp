@@ -100,7 +100,7 @@ TEST_F(SdlMixerDeviceTest, MusicKeepsItsOwnCopyOfTheTrack) {
 // scale on top of the music comes out loud but never at or past full scale.
 TEST(SdlMixerDeviceDiskTest, ACrowdOfFullScaleClipsOverTheMusicNeverClips) {
   Log::SetQuiet(true);
-  engine::testing::TempDir dir;
+  engine::fixtures::TempDir dir;
   const std::string file = dir.File("out.raw");
   ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
   ScopedEnv output{"SDL_DISKAUDIOFILE", file.c_str()};
@@ -115,7 +115,7 @@ TEST(SdlMixerDeviceDiskTest, ACrowdOfFullScaleClipsOverTheMusicNeverClips) {
     SDL_Delay(300);
   }
   Log::SetQuiet(false);
-  const std::string bytes = engine::testing::ReadBytes(file);
+  const std::string bytes = engine::fixtures::ReadBytes(file);
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   ASSERT_GT(samples.size(), 44100u / 10) << "the disk driver wrote almost nothing";

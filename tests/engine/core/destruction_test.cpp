@@ -5,8 +5,8 @@
 
 namespace engine {
 namespace {
-using testing::Journal;
-using testing::Recorder;
+using fixtures::Journal;
+using fixtures::Recorder;
 
 TEST(Destruction, TakesEffectAtEndOfFrameWithChildrenAndRefsReadNull) {
   Journal j;
@@ -20,7 +20,7 @@ TEST(Destruction, TakesEffectAtEndOfFrameWithChildrenAndRefsReadNull) {
   world.Destroy(&parent);
   EXPECT_TRUE(parent_ref);  // still there until the frame ends
   EXPECT_TRUE(parent.isDestroying());
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_FALSE(parent_ref);
   EXPECT_FALSE(child_ref);
   EXPECT_TRUE(rec_ref == nullptr);
@@ -34,7 +34,7 @@ TEST(Destruction, DestroyingAChildDetachesItFromItsParent) {
   GameObject& parent = world.CreateObject("p");
   GameObject& child = world.CreateObject("c", &parent.transform());
   world.Destroy(&child);
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(parent.transform().childCount(), 0);
   EXPECT_EQ(world.ObjectCount(), 1u);
 }
@@ -43,13 +43,13 @@ TEST(Destruction, DelayedDestroyWaitsForGameTimeAndStopsWhilePaused) {
   World world;
   Ref<GameObject> o(&world.CreateObject("o"));
   world.Destroy(o.get(), 0.5f);
-  testing::RunFrames(world, 20);  // 0.333 s
+  fixtures::RunFrames(world, 20);  // 0.333 s
   EXPECT_TRUE(o);
   world.time().timeScale = 0;
-  testing::RunFrames(world, 120);
+  fixtures::RunFrames(world, 120);
   EXPECT_TRUE(o);
   world.time().timeScale = 1;
-  testing::RunFrames(world, 11);  // past 0.5 s of game time
+  fixtures::RunFrames(world, 11);  // past 0.5 s of game time
   EXPECT_FALSE(o);
 }
 
@@ -68,7 +68,7 @@ TEST(Destruction, OnDestroyMayDestroyFurtherObjectsInTheSameFrame) {
   Ref<GameObject> b_ref(&b);
   world.CreateObject("a").AddComponent<DestroysOtherOnDestroy>(b);
   world.Destroy(world.Find("a"));
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_FALSE(b_ref);
   EXPECT_EQ(world.ObjectCount(), 0u);
 }

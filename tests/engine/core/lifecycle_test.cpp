@@ -5,15 +5,15 @@
 
 namespace engine {
 namespace {
-using testing::Journal;
-using testing::Recorder;
+using fixtures::Journal;
+using fixtures::Recorder;
 
 TEST(Lifecycle, RuntimeObjectRunsAwakeEnableStartUpdateInOrderAndStartOnce) {
   Journal j;
   World world;
   world.CreateObject("a").AddComponent<Recorder>(j, "a");
   EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
-  testing::RunFrames(world, 3);
+  fixtures::RunFrames(world, 3);
   EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.Update"}));
 }
 
@@ -38,7 +38,7 @@ TEST(Lifecycle, ObjectMadeMidFrameAwakensAtOnceAndStartsBeforeItsFirstUpdate) {
   Journal j;
   World world;
   world.CreateObject("s").AddComponent<Spawner>(j);
-  testing::RunFrames(world, 2);
+  fixtures::RunFrames(world, 2);
   EXPECT_EQ(j, (Journal{"spawn", "late.Awake", "late.OnEnable", "spawned", "late.Start", "late.Update"}));
 }
 
@@ -67,10 +67,10 @@ TEST(Lifecycle, InactiveObjectAwakensOnlyWhenFirstActivated) {
   GameObject& o = world.CreateObject("o");
   o.SetActive(false);
   auto& r = o.AddComponent<Recorder>(j, "o");
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_TRUE(j.empty());
   o.SetActive(true);
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable", "o.Start", "o.Update"}));
   EXPECT_TRUE(r.isActiveAndEnabled());
 }
@@ -96,9 +96,9 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   World world;
   auto& rec = world.CreateObject("o").AddComponent<Recorder>(j, "o");
   rec.SetEnabled(false);
-  testing::RunFrames(world, 2);
+  fixtures::RunFrames(world, 2);
   rec.SetEnabled(true);
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(j, (Journal{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start", "o.Update"}));
 }
 
@@ -125,32 +125,32 @@ TEST(Lifecycle, AComponentOutOfAPhaseIsWalkedAgainInItsPlaceWhenItAsks) {
   Ticker* t[3];
   for (int i = 0; i < 3; ++i) t[i] = &world.CreateObject("o").AddComponent<Ticker>(j, std::string(1, char('a' + i)));
   const Journal all{"a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late"};
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   j.clear();
 
   t[1]->leave_after_update = true;
-  testing::RunFrames(world, 2);
+  fixtures::RunFrames(world, 2);
   EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late",  //
                         "a.Update", "c.Update", "a.Late", "b.Late", "c.Late"}));
 
   j.clear();
   t[1]->Ticking(Phase::kUpdate, true);
   t[1]->Ticking(Phase::kUpdate, true);  // asked twice: walked once
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(j, all) << "back between a and c";
 
   j.clear();
   t[0]->Ticking(Phase::kLateUpdate, false);
   t[0]->Ticking(Phase::kLateUpdate, true);  // back before the walk noticed
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(j, all);
 
   j.clear();
   t[0]->Ticking(Phase::kLateUpdate, false);
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   t[0]->Ticking(Phase::kLateUpdate, true);
   world.Destroy(&t[1]->gameObject());
-  testing::RunFrames(world, 2);
+  fixtures::RunFrames(world, 2);
   EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update", "b.Late", "c.Late",  //
                         "a.Update", "b.Update", "c.Update", "a.Late", "b.Late", "c.Late",  //
                         "a.Update", "c.Update", "a.Late", "c.Late"}));

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "support/frame_time.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 using Journal = std::vector<std::string>;
 
@@ -25,10 +26,9 @@ class Recorder : public Component {
   std::string label_;
 };
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline void RunFrames(World& world, int frames, float dt = kFrame) {
   for (int i = 0; i < frames; ++i) world.Tick(dt);
 }
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

@@ -5,8 +5,8 @@
 
 namespace engine {
 namespace {
-using testing::Journal;
-using testing::Recorder;
+using fixtures::Journal;
+using fixtures::Recorder;
 
 class SceneLoading : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ TEST_F(SceneLoading, DestroysOrdinaryObjectsAndKeepsSurvivorsWithChildren) {
   Ref<GameObject> keeper(world.Find("keeper"));
   world.LoadScene("two");
   EXPECT_EQ(world.sceneName(), "one");  // waits for the end of the frame
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(world.sceneName(), "two");
   EXPECT_EQ(world.Find("ordinary"), nullptr);
   EXPECT_TRUE(keeper);
@@ -43,7 +43,7 @@ TEST_F(SceneLoading, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
   ASSERT_TRUE(world.LoadSceneNow("one"));
   const int warnings = Log::WarningCount();
   world.LoadScene("nowhere");
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(world.sceneName(), "one");
   EXPECT_NE(world.Find("ordinary"), nullptr);
   EXPECT_GT(Log::WarningCount(), warnings);

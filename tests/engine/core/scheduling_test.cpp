@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-class Counter : public Component {
+class InvokeCounter : public Component {
  public:
   int fired = 0;
   void Awake() override { Expose("Fire", [this] { ++fired; }); }
@@ -25,10 +25,10 @@ class InvokeUnderTimeScale : public ::testing::TestWithParam<InvokeCase> {};
 
 TEST_P(InvokeUnderTimeScale, DueInGameTimeOnly) {
   World world;
-  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  auto& c = world.CreateObject("o").AddComponent<InvokeCounter>();
   world.time().timeScale = GetParam().time_scale;
   c.Invoke("Fire", 0.5f);
-  testing::RunFrames(world, GetParam().frames);
+  fixtures::RunFrames(world, GetParam().frames);
   EXPECT_EQ(c.fired, GetParam().expected_calls);
   EXPECT_EQ(c.IsInvoking("Fire"), GetParam().expected_calls == 0);
 }
@@ -42,42 +42,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvokeUnderTimeScale,
 
 TEST(Invoke, CancelledByNameLeavesOthers) {
   World world;
-  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  auto& c = world.CreateObject("o").AddComponent<InvokeCounter>();
   int other = 0;
   c.Invoke("Fire", 0.1f);
   c.Invoke("Other", 0.1f, [&] { ++other; });
   c.CancelInvoke("Fire");
   EXPECT_FALSE(c.IsInvoking("Fire"));
   EXPECT_TRUE(c.IsInvoking("Other"));
-  testing::RunFrames(world, 10);
+  fixtures::RunFrames(world, 10);
   EXPECT_EQ(c.fired, 0);
   EXPECT_EQ(other, 1);
 }
 
 TEST(Invoke, RunsOnDisabledComponentButNeverAfterDestruction) {
   World world;
-  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  auto& c = world.CreateObject("o").AddComponent<InvokeCounter>();
   c.SetEnabled(false);
   c.Invoke("Fire", 0.05f);
-  testing::RunFrames(world, 5);
+  fixtures::RunFrames(world, 5);
   EXPECT_EQ(c.fired, 1);
 
   int late = 0;
   GameObject& doomed = world.CreateObject("d");
-  doomed.AddComponent<Counter>().Invoke("Late", 0.05f, [&] { ++late; });
+  doomed.AddComponent<InvokeCounter>().Invoke("Late", 0.05f, [&] { ++late; });
   world.Destroy(&doomed);
-  testing::RunFrames(world, 10);
+  fixtures::RunFrames(world, 10);
   EXPECT_EQ(late, 0);
 }
 
 TEST(Invoke, RepeatingCallsUntilCancelledFromInside) {
   World world;
-  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  auto& c = world.CreateObject("o").AddComponent<InvokeCounter>();
   int calls = 0;
   world.scheduler().Invoke(c, "Tick", 0.1f, 0.1f, [&] {
     if (++calls == 3) c.CancelInvoke("Tick");
   });
-  testing::RunFrames(world, 120);
+  fixtures::RunFrames(world, 120);
   EXPECT_EQ(calls, 3);
 }
 
@@ -109,11 +109,11 @@ TEST(Routines, RealTimeWaitsGoOnWhilePausedGameTimeWaitsDoNot) {
   w.StartRoutine("game", w.GameWait());
   w.StartRoutine("real", w.RealWait());
   EXPECT_EQ(w.marks, (std::vector<std::string>{"begin-game", "begin-real"}));
-  testing::RunFrames(world, 70);
+  fixtures::RunFrames(world, 70);
   EXPECT_EQ(w.marks, (std::vector<std::string>{"begin-game", "begin-real", "end-real"}));
   EXPECT_TRUE(w.IsRoutineRunning("game"));
   world.time().timeScale = 1;
-  testing::RunFrames(world, 61);
+  fixtures::RunFrames(world, 61);
   EXPECT_EQ(w.marks.back(), "end-game");
   EXPECT_FALSE(w.IsRoutineRunning("game"));
 }
@@ -122,7 +122,7 @@ TEST(Routines, NextFrameResumesOncePerFrame) {
   World world;
   auto& w = world.CreateObject("o").AddComponent<Waiter>();
   w.StartRoutine("frames", w.Frames());
-  testing::RunFrames(world, 5);
+  fixtures::RunFrames(world, 5);
   EXPECT_EQ(w.marks, (std::vector<std::string>{"frame0", "frame1", "frame2"}));
 }
 
@@ -137,11 +137,11 @@ TEST(Routines, StopByNameDeactivationAndDestructionEndThem) {
   o.SetActive(true);
   w.StartRoutine("c", w.GameWait());
   EXPECT_EQ(world.scheduler().RunningRoutines(), 1u);
-  testing::RunFrames(world, 70);
+  fixtures::RunFrames(world, 70);
   EXPECT_EQ(std::count(w.marks.begin(), w.marks.end(), "end-game"), 1);  // only "c" finished
   w.StartRoutine("d", w.GameWait());
   world.Destroy(&o);
-  testing::RunFrames(world, 1);
+  fixtures::RunFrames(world, 1);
   EXPECT_EQ(world.scheduler().RunningRoutines(), 0u);
 }
 
@@ -150,7 +150,7 @@ TEST(Routines, DisablingTheComponentDoesNotStopThem) {
   auto& w = world.CreateObject("o").AddComponent<Waiter>();
   w.StartRoutine("a", w.GameWait());
   w.SetEnabled(false);
-  testing::RunFrames(world, 61);
+  fixtures::RunFrames(world, 61);
   EXPECT_EQ(w.marks.back(), "end-game");
 }
 

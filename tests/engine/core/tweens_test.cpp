@@ -65,10 +65,10 @@ TEST(Tweens, MoveEndsExactlyOnTargetAndCallsBackOnce) {
   o.transform().SetPosition({1, 1, 0});
   int done = 0;
   world.tweens().Move(o, {5, -3, 0}, 0.5f).SetEase(Ease::kOutBack).OnComplete([&] { ++done; });
-  testing::RunFrames(world, 15);
+  fixtures::RunFrames(world, 15);
   EXPECT_GT(o.transform().position().x, 1);
   EXPECT_NE(o.transform().position().x, 5);
-  testing::RunFrames(world, 30);
+  fixtures::RunFrames(world, 30);
   EXPECT_EQ(o.transform().position(), (Vec3{5, -3, 0}));
   EXPECT_EQ(done, 1);
   EXPECT_EQ(world.tweens().ActiveCount(), 0u);
@@ -78,13 +78,13 @@ TEST(Tweens, DelayAndStartValueTakenWhenTheDelayEnds) {
   World world;
   GameObject& o = world.CreateObject("o");
   world.tweens().Scale(o, {2, 2, 1}, 0.2f).SetDelay(0.5f);
-  testing::RunFrames(world, 6);
+  fixtures::RunFrames(world, 6);
   o.transform().SetLocalScale({0, 0, 1});  // changed during the delay: the tween starts from here
-  testing::RunFrames(world, 23);
+  fixtures::RunFrames(world, 23);
   EXPECT_EQ(o.transform().localScale().x, 0);
-  testing::RunFrames(world, 9);  // about 0.133 s into the 0.2 s tween
+  fixtures::RunFrames(world, 9);  // about 0.133 s into the 0.2 s tween
   EXPECT_NEAR(o.transform().localScale().x, 1.33f, 0.2f);
-  testing::RunFrames(world, 10);
+  fixtures::RunFrames(world, 10);
   EXPECT_EQ(o.transform().localScale(), (Vec3{2, 2, 1}));
 }
 
@@ -95,7 +95,7 @@ TEST(Tweens, GameTimeTweensHoldWhilePausedRealTimeOnesRun) {
   world.tweens().Value(o, 0, 1, 0.5f, [&](float v) { game_value = v; });
   world.tweens().Value(o, 0, 1, 0.5f, [&](float v) { real_value = v; }).SetUseRealTime();
   world.time().timeScale = 0;
-  testing::RunFrames(world, 40);
+  fixtures::RunFrames(world, 40);
   EXPECT_EQ(game_value, 0);
   EXPECT_EQ(real_value, 1);
 }
@@ -110,7 +110,7 @@ TEST(Tweens, DestroyedTargetOrKillAllEndsSilently) {
   world.tweens().DelayedCall(b, 0.5f, [&] { ++completions; });
   world.Destroy(&a);
   world.tweens().CancelAll(b);
-  testing::RunFrames(world, 120);
+  fixtures::RunFrames(world, 120);
   EXPECT_EQ(completions, 0);
   EXPECT_FALSE(world.tweens().IsTweening(b));
 }
@@ -121,7 +121,7 @@ TEST(Tweens, CompletionMayStartAChainedTween) {
   world.tweens().MoveLocal(o, {1, 0, 0}, 0.1f).OnComplete([&] {
     world.tweens().MoveLocal(o, {1, 2, 0}, 0.1f);
   });
-  testing::RunFrames(world, 20);
+  fixtures::RunFrames(world, 20);
   EXPECT_EQ(o.transform().localPosition(), (Vec3{1, 2, 0}));
 }
 

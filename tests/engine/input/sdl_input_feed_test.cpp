@@ -8,12 +8,12 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_summary.hpp"
+#include "support/frame_time.hpp"
 
 namespace engine {
 namespace {
 
-using testing::TouchSummary;
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::TouchSummary;
 
 SDL_Event Finger(Uint32 type, float x, float y) {
   SDL_Event e{};

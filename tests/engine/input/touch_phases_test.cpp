@@ -7,12 +7,12 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_summary.hpp"
+#include "support/frame_time.hpp"
 
 namespace engine {
 namespace {
 
-using testing::TouchSummary;
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::TouchSummary;
 
 struct FrameCase {
   const char* script;  // this frame's entries, joined into one script

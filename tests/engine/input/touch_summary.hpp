@@ -5,7 +5,7 @@
 
 #include "engine/input/input.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 inline std::string TouchSummary(const Input& input) {
   std::string out;
@@ -19,4 +19,4 @@ inline std::string TouchSummary(const Input& input) {
   return out;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

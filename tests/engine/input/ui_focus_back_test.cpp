@@ -5,12 +5,12 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_summary.hpp"
+#include "support/frame_time.hpp"
 
 namespace engine {
 namespace {
 
-using testing::TouchSummary;
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::TouchSummary;
 
 TEST(OverUi, MarkedTouchStaysOverUiUntilItIsGone) {
   World world;

@@ -8,10 +8,10 @@
 
 namespace engine {
 namespace {
-using testing::AddBody;
-using testing::AddBox;
-using testing::Place;
-using testing::Steps;
+using fixtures::AddBody;
+using fixtures::AddBox;
+using fixtures::Place;
+using fixtures::Steps;
 
 std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
   std::vector<std::string> out;

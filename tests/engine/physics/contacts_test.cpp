@@ -5,11 +5,11 @@
 
 namespace engine {
 namespace {
-using testing::AddBody;
-using testing::AddBox;
-using testing::ContactLog;
-using testing::Place;
-using testing::Steps;
+using fixtures::AddBody;
+using fixtures::AddBox;
+using fixtures::ContactLog;
+using fixtures::Place;
+using fixtures::Steps;
 using Log = std::vector<std::string>;
 
 // Which side of a pair hears it first is Box2D's business.

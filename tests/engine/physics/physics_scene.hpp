@@ -10,7 +10,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 inline void Steps(World& world, int steps) {
   for (int i = 0; i < steps; ++i) world.Tick(Time::kFixedDeltaTime);
@@ -54,4 +54,4 @@ class ContactLog : public Component {
   std::vector<std::string>& log_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

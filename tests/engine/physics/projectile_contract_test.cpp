@@ -8,10 +8,10 @@
 
 namespace engine {
 namespace {
-using testing::AddBody;
-using testing::AddBox;
-using testing::Place;
-using testing::Steps;
+using fixtures::AddBody;
+using fixtures::AddBox;
+using fixtures::Place;
+using fixtures::Steps;
 
 constexpr float kPlayerProjectileMass = 202 * 0.02f;
 

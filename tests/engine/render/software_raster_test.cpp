@@ -139,7 +139,7 @@ TEST(SoftwareRaster, SavedPngReadsBack) {
   scene.raster.Clear(kBlue);
   scene.AddRect({{40, 8}, {48, 16}}, Color::Rgb(200, 100, 50));
   scene.Render();
-  const std::string path = (std::filesystem::path(testing::TempDir()) / "raster_readback.png");
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / "raster_readback.png");
   ASSERT_TRUE(scene.raster.SavePng(path));
 
   SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 constexpr Color kGrass = Color::Rgb(60, 140, 50);
@@ -137,4 +137,4 @@ TEST_F(FixtureSceneSmokeTest, ASkippedFrameIsDrawnWhenAskedAsEveryFrameDrawingLe
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

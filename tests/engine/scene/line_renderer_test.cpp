@@ -4,7 +4,7 @@
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 LineRenderer& AddLine(GameObject& object, std::vector<Vec3> points, Color color = kRed) {
@@ -123,4 +123,4 @@ INSTANTIATE_TEST_SUITE_P(Poses, LocalLineTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

@@ -6,7 +6,7 @@
 #include "engine/scene/particle_emission_angle.hpp"
 #include "engine/scene/scene_fixture.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 constexpr float kGravity = 9.81f;
@@ -351,4 +351,4 @@ TEST(EmissionAngleFromEuler, TurnsEffectRotationsIntoSideOnAngles) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

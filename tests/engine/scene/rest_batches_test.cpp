@@ -16,7 +16,7 @@
 #include "engine/scene/sprite_renderer.hpp"
 #include "scene_fixture.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 // Moves along a little every frame: never at rest.
@@ -202,4 +202,4 @@ TEST(RestBatches, ManyStillSpritesOfOneKeyAreAFewCommands) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

@@ -12,10 +12,10 @@
 #include "engine/render/software_raster.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/render_system.hpp"
+#include "support/frame_time.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
 
@@ -63,4 +63,4 @@ class SceneFixture : public ::testing::Test {
   SoftwareRaster raster_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

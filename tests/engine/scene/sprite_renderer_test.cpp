@@ -14,7 +14,7 @@
 
 #include "scene_fixture.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
@@ -157,4 +157,4 @@ TEST_F(TurningSprite, TessellatesAgainWhenItsSizeOrMirroringChanges) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

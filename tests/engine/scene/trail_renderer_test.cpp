@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_fixture.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 namespace {
 
 constexpr float kStepPerFrame = 0.2f;  // 12 units a second
@@ -101,4 +101,4 @@ TEST_F(TrailRendererTest, AfterALongStandItsRibbonStartsWhereItStoodForItsTime) 
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::fixtures

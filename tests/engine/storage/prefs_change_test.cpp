@@ -33,7 +33,7 @@ class PrefsChangeTest : public ::testing::Test {
   void SetUp() override { Log::SetQuiet(true); }
   void TearDown() override { Log::SetQuiet(false); }
 
-  testing::TempDir dir_;
+  fixtures::TempDir dir_;
   std::string path_ = dir_.File("prefs.db");
   std::unique_ptr<PrefsStore> store_ = PrefsStore::Open(path_);
   std::vector<int32_t> results_;

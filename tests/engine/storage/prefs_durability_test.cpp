@@ -45,7 +45,7 @@ bool ReadAck(int fd, int32_t* index, int timeout_ms) {
 }
 
 TEST(PrefsDurability, EveryAcknowledgedWriteSurvivesAKilledProcess) {
-  testing::TempDir dir;
+  fixtures::TempDir dir;
   const std::string path = dir.File("prefs.db");
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);

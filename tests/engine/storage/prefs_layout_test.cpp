@@ -12,20 +12,12 @@
 #include "engine/storage/prefs_table.hpp"
 #include "engine/storage/temp_dir.hpp"
 #include "support/moved_aside.hpp"
+#include "support/seed_save.hpp"
 
 namespace engine {
 namespace {
 
-using testing::TempDir;
-
-void Execute(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
+using fixtures::TempDir;
 
 // Rows and distinct keys of the file's table, and whether it now has our layout.
 struct TableShape {
@@ -67,7 +59,7 @@ class ForeignLayout : public ::testing::TestWithParam<Layout> {
 TEST_P(ForeignLayout, IsMovedOverToOursOrMovedAsideAndNeverLeftFailing) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");
-  Execute(path, GetParam().sql);
+  testsupport::SeedSave(path, GetParam().sql);
 
   for (int run = 0; run < 4; ++run) {
     auto store = PrefsStore::Open(path);

@@ -13,14 +13,14 @@ namespace engine {
 namespace {
 
 TEST(DefaultPrefsPath, OverrideFolderIsCreatedAndHoldsTheSave) {
-  testing::TempDir dir;
+  fixtures::TempDir dir;
   const std::string data_dir = (dir.path() / "custom" / "data").string();
   EXPECT_EQ(DefaultPrefsPath(data_dir), data_dir + "/prefs.db");
   EXPECT_TRUE(std::filesystem::is_directory(data_dir));
 }
 
 TEST(DefaultPrefsPath, WithoutOverrideUsesTheGamesPreferenceFolder) {
-  testing::TempDir dir;
+  fixtures::TempDir dir;
   const char* previous = std::getenv("XDG_DATA_HOME");
   const std::optional<std::string> saved =
       previous ? std::optional<std::string>(previous) : std::nullopt;

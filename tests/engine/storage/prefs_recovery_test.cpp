@@ -14,9 +14,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using fixtures::ReadBytes;
+using fixtures::TempDir;
+using fixtures::WriteBytes;
 
 // Backups kept beside the save in `dir`: main files, or side files ending in `suffix`.
 std::vector<fs::path> Backups(const TempDir& dir, const std::string& suffix = "") {

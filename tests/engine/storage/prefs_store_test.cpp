@@ -24,7 +24,7 @@ class PrefsStoreTest : public ::testing::Test {
     store_ = PrefsStore::Open(path_);
   }
 
-  testing::TempDir dir_;
+  fixtures::TempDir dir_;
   std::string path_ = dir_.File("prefs.db");
   std::unique_ptr<PrefsStore> store_ = PrefsStore::Open(path_);
 };

@@ -24,7 +24,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using fixtures::TempDir;
 
 constexpr const char* kRootNeeded =
     "needs root to mount a small tmpfs; run as root: build/test/engine_tests "

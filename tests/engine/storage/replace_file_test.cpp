@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using fixtures::ReadBytes;
+using fixtures::TempDir;
+using fixtures::WriteBytes;
 
 TEST(ReplaceFile, PutsTheNewBytesInPlaceAndLeavesNothingBeside) {
   TempDir dir;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::TempDir;
+using fixtures::TempDir;
 
 TEST(SaveLock, OneHolderPerFolderAndTheNextOneOnceItIsLetGo) {
   TempDir dir, other;
@@ -33,7 +33,7 @@ TEST(SaveLock, OneHolderPerFolderAndTheNextOneOnceItIsLetGo) {
 TEST(SaveLock, AFolderThatCannotHoldTheLockFileRefusesNobody) {
   Log::SetQuiet(true);
   TempDir dir;
-  testing::WriteBytes(dir.path() / "file", "x");
+  fixtures::WriteBytes(dir.path() / "file", "x");
   std::string error;
   EXPECT_EQ(SaveLock::Acquire((dir.path() / "file").string(), error), nullptr);
   EXPECT_EQ(error, "") << "only another holder refuses a run";

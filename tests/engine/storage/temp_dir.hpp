@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 class TempDir {
  public:
@@ -38,4 +38,4 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-using testing::UiScene;
+using fixtures::UiScene;
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
@@ -36,7 +36,7 @@ TEST(CanvasDrawing, ChildrenOverParentsLaterSiblingsOverEarlierInactiveSkipped) 
   EXPECT_TRUE(Is(raster.PixelAt(108, 108), kBlue));  // overlap: the later sibling
   EXPECT_TRUE(Is(raster.PixelAt(78, 108), kGreen));
   EXPECT_TRUE(Is(raster.PixelAt(108, 20), kRed));  // parent shows around its children
-  EXPECT_TRUE(testing::IsBackground(raster.PixelAt(2, 2)));
+  EXPECT_TRUE(fixtures::IsBackground(raster.PixelAt(2, 2)));
 }
 
 TEST(CanvasDrawing, SortOrderStacksCanvasesAndEqualOrdersStackAsRegistered) {
@@ -62,7 +62,7 @@ TEST(CanvasDrawing, HiddenCanvasAndTransparentGroupDrawNothing) {
   SmallScene scene;
   Image& box = scene.Box("box", {0, 0}, {500, 500}, kRed);
   scene.canvas->gameObject().SetActive(false);
-  EXPECT_EQ(testing::InkOf(scene.Draw()).count, 0);
+  EXPECT_EQ(fixtures::InkOf(scene.Draw()).count, 0);
 
   scene.canvas->gameObject().SetActive(true);
   CanvasGroup& group = box.gameObject().AddComponent<CanvasGroup>();
@@ -70,7 +70,7 @@ TEST(CanvasDrawing, HiddenCanvasAndTransparentGroupDrawNothing) {
   const Color half = scene.Draw().PixelAt(108, 108);
   EXPECT_NEAR(half.r, 0.5f, 0.02f);
   group.alpha = 0;
-  EXPECT_EQ(testing::InkOf(scene.Draw()).count, 0);
+  EXPECT_EQ(fixtures::InkOf(scene.Draw()).count, 0);
 }
 
 }  // namespace

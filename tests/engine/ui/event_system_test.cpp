@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::UiScene;
+using fixtures::UiScene;
 
 // At 1920 x 1080 one reference unit is one pixel and the centre is (960, 540).
 constexpr Vec2 kOnA{960, 540};   // button A: (0, 0), 200 x 100

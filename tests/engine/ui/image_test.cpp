@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-using testing::InkOf;
-using testing::UiScene;
+using fixtures::InkOf;
+using fixtures::UiScene;
 
 // 216 x 216 pixels, one reference unit 0.2 pixels: the 1000-unit square is 200 x 200 pixels
 // centred on (108, 108).
@@ -35,7 +35,7 @@ TEST_P(ImageFill, CoversTheFilledPartOnly) {
   image.fillOrigin = c.origin;
   image.fillClockwise = c.clockwise;
   image.fillAmount = c.amount;
-  const testing::Ink ink = InkOf(scene.Draw());
+  const fixtures::Ink ink = InkOf(scene.Draw());
   EXPECT_NEAR(ink.count / kFullSquare, c.covered, 0.01f);
   if (ink.count == 0) return;
   auto side = [](float offset) { return offset > 5 ? 1 : offset < -5 ? -1 : 0; };
@@ -73,7 +73,7 @@ TEST(ImageFillSprite, RadialFillCutsASpriteAndKeepsItsColours) {
   dial.fillMethod = FillMethod::kRadial360;
   dial.fillAmount = 0.5f;
   const SoftwareRaster raster = scene.Draw();
-  const testing::Ink half = InkOf(raster);
+  const fixtures::Ink half = InkOf(raster);
   EXPECT_NEAR(half.count, whole / 2.0f, whole * 0.01f);
   EXPECT_LT(half.centroid.x, 100);
   const Color inside = raster.PixelAt(60, 108);
@@ -87,7 +87,7 @@ TEST(ImageSprite, StretchesToTheRectOrFitsInsideWhenAspectIsKept) {
   sprite->AddCircle({5, 5}, 2, {1, 1, 1, 1});  // bounds (3, 3)-(7, 7), away from the origin
   Image& image = scene.Box("icon", {0, 0}, {1000, 500}, {1, 1, 1, 1});
   image.sprite = sprite;
-  testing::Ink ink = InkOf(scene.Draw());
+  fixtures::Ink ink = InkOf(scene.Draw());
   EXPECT_NEAR(ink.bounds.min.x, 8, 1);
   EXPECT_NEAR(ink.bounds.max.x, 207, 1);
   EXPECT_NEAR(ink.bounds.min.y, 58, 1);

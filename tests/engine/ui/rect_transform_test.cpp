@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-using testing::UiScene;
+using fixtures::UiScene;
 
 struct LayoutCase {
   const char* name;

@@ -19,8 +19,8 @@
 namespace engine {
 namespace {
 
-using testing::TouchSummary;
-using testing::UiScene;
+using fixtures::TouchSummary;
+using fixtures::UiScene;
 
 struct TapScene : UiScene {
   explicit TapScene(Vec2 screen = {1920, 1080}) : UiScene(screen) {

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-using testing::InkOf;
-using testing::UiScene;
+using fixtures::InkOf;
+using fixtures::UiScene;
 
 // 480 x 270 pixels: a quarter pixel per reference unit, centre (240, 135).
 struct TextScene : UiScene {
@@ -24,7 +24,7 @@ TEST(TextDrawing, InksInsideItsRectAtTheCanvasScale) {
   TextScene scene;
   ASSERT_TRUE(scene.world.System<RenderSystem>().text().Ready());
   scene.label->text = "Score: 42";
-  const testing::Ink ink = InkOf(scene.Draw());
+  const fixtures::Ink ink = InkOf(scene.Draw());
   const Rect r = scene.rect->ScreenRect();  // (40, 35)-(440, 235)
   ASSERT_GT(ink.count, 50);
   EXPECT_GE(ink.bounds.min.x, r.min.x);
@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Nine, TextAlignment,
 TEST(TextDrawing, WrapsInsideTheRectOrRunsPastIt) {
   TextScene scene;
   scene.label->text = "release the arrow before the wind turns and the crows fly home";
-  const testing::Ink wrapped = InkOf(scene.Draw());
+  const fixtures::Ink wrapped = InkOf(scene.Draw());
   EXPECT_LE(wrapped.bounds.max.x, 440);
   EXPECT_GT(wrapped.bounds.Height(), 40);  // several lines of 20 pixels
 
   scene.label->wrap = false;
-  const testing::Ink long_line = InkOf(scene.Draw());
+  const fixtures::Ink long_line = InkOf(scene.Draw());
   EXPECT_GT(long_line.bounds.max.x, 440);
   EXPECT_LT(long_line.bounds.Height(), 25);
 }
@@ -90,10 +90,10 @@ TEST(TextDrawing, ScaleTweensShrinkTheGlyphsWithoutNewFontSizes) {
   TextScene scene;
   scene.label->text = "+25";
   scene.label->alignment = TextAnchor::kMiddleCenter;
-  const testing::Ink full = InkOf(scene.Draw());
+  const fixtures::Ink full = InkOf(scene.Draw());
   const size_t glyphs = scene.world.System<RenderSystem>().text().CachedGlyphCount();
   scene.rect->transform().SetLocalScale({0.5f, 0.5f, 1});
-  const testing::Ink half = InkOf(scene.Draw());
+  const fixtures::Ink half = InkOf(scene.Draw());
   EXPECT_NEAR(half.bounds.Width(), full.bounds.Width() / 2, 2);
   EXPECT_NEAR(half.centroid.x, full.centroid.x, 2);  // shrinks about the pivot
   EXPECT_EQ(scene.world.System<RenderSystem>().text().CachedGlyphCount(), glyphs);

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-using testing::UiScene;
+using fixtures::UiScene;
 
 UiSurvey Survey(UiScene& scene) {
   return SurveyUi(scene.world.System<EventSystem>());

@@ -11,7 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
-namespace engine::testing {
+namespace engine::fixtures {
 
 inline constexpr Color kBlack{0, 0, 0, 1};
 
@@ -86,4 +86,4 @@ inline Ink InkOf(const SoftwareRaster& raster) {
   return ink;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::fixtures

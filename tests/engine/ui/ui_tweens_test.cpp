@@ -1,13 +1,13 @@
 #include "engine/ui/ui_tweens.hpp"
 
+#include "support/frame_time.hpp"
 #include "ui_test_support.hpp"
 
 namespace engine {
 namespace {
 
-using testing::UiScene;
+using fixtures::UiScene;
 
-constexpr float kFrame = 1.0f / 60;
 
 void RunFor(World& world, float seconds) {
   for (float t = 0; t < seconds; t += kFrame) world.Tick(kFrame);

@@ -24,7 +24,7 @@ class AimTipsTest : public ::testing::Test {
   }
   ~AimTipsTest() override { GlobalVariables::aiming_tip = 1; }
 
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   AimTips* tips = nullptr;
 };
 

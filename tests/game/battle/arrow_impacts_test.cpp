@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 using engine::Vec2;
-using testing::BattleFixture;
+using fixtures::BattleFixture;
 
 enum class Outcome { kNothing, kStuckInGround, kStuckInZone, kBouncedOff, kFliesOn, kGone };
 

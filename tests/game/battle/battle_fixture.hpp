@@ -11,10 +11,10 @@
 #include "engine/scene/camera.hpp"
 #include "engine/scene/render_system.hpp"
 #include "game/battle/ArrowControllerD.hpp"
+#include "support/frame_time.hpp"
 
-namespace game::testing {
+namespace game::fixtures {
 
-inline constexpr float kFrame = 1.0f / 60;
 
 class BattleFixture {
  public:
@@ -71,4 +71,4 @@ class BattleFixture {
   engine::Camera* camera = nullptr;
 };
 
-}  // namespace game::testing
+}  // namespace game::fixtures

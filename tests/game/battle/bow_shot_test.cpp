@@ -35,7 +35,7 @@ class BowShot : public ::testing::Test {
     bow->LunchArrow();
   }
 
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   PlayerAimingBow* bow = nullptr;
 };
 
@@ -146,7 +146,7 @@ class BowMultiShot : public ::testing::TestWithParam<MultiShotCase> {};
 TEST_P(BowMultiShot, ArrowsMadeAndCountedByBowAndArrowKind) {
   const MultiShotCase& c = GetParam();
   PlayerInventory::current_bow_id = c.bow_id;
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   auto& selection = f.world.CreateObject("CurrentWeapon").AddComponent<CurrentWeapon>();
   engine::GameObject* player = f.world.Instantiate([](engine::World& w) -> engine::GameObject& {
     return content::BuildPlayerArcher(w, {content::ArrowTemplates(), content::PowerArrowTemplates()});

@@ -21,7 +21,7 @@ void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.screen.x << " x "
 class CameraAspect : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(CameraAspect, PicksTheSizeAndHeightForTheScreen) {
-  testing::BattleFixture f(GetParam().screen);
+  fixtures::BattleFixture f(GetParam().screen);
   auto& controller = f.camera->gameObject().AddComponent<CameraController>();
   controller.camera_y = 3;
   GlobalVariables::player_potision = true;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraAspect,
 
 TEST(CameraSide, ThePlayerOnTheRightMirrorsTheBattleCameraOnly) {
   for (const char* scene : {"level1", "TwoPlayers"}) {
-    testing::BattleFixture f({1920, 1080}, scene);
+    fixtures::BattleFixture f({1920, 1080}, scene);
     f.camera->gameObject().AddComponent<CameraController>();
     GlobalVariables::player_potision = false;
     f.Run(1);
@@ -61,7 +61,7 @@ TEST(PlayerPlacement, SitsNineAndAHalfUnitsInFromTheLeftEdgeOnWideScreens) {
   // At 16:9 and size 15 the view is 53.33 units wide: its left edge is at -26.67.
   for (const Case c : {Case{{1920, 1080}, false, -26.6667f + 9.7f}, Case{{1920, 1080}, true, -26.6667f + 9.7f},
                        Case{{1024, 768}, false, -14.5f}}) {
-    testing::BattleFixture f(c.screen);
+    fixtures::BattleFixture f(c.screen);
     f.camera->orthographicSize = 15;
     f.camera->mirror = c.mirrored;
     engine::GameObject& archer = f.world.CreateObject("archer");

@@ -97,7 +97,7 @@ TEST(EnemyDeath, AFallIntoTheRemovalZoneReportsAndRemovesAtOnce) {
   engine::Ref<engine::GameObject> body(e.root);
   e.platform->Kill();
   e.platform->Kill();
-  battle.world.Tick(battletest::kFrame);
+  battle.world.Tick(kFrame);
   EXPECT_EQ(raised, 1);
   EXPECT_FALSE(body);
   E_dead::OnEnemyDead.Remove(&raised);

@@ -18,10 +18,10 @@
 #include "game/level/GameInventoryPanel.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 
 namespace battletest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline void Frames(engine::World& world, int n) {
   for (int i = 0; i < n; ++i) world.Tick(kFrame);

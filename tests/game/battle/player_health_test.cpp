@@ -12,14 +12,14 @@ namespace {
 using battletest::Battle;
 using battletest::Player;
 using battletest::Seconds;
-using State = PlayerHPD::states;
+using PlayerState = PlayerHPD::states;
 
 struct PlayerOverTimeCase {
   const char* what;
   int type;
   float seconds;
   float expected_loss;
-  State state_after;
+  PlayerState state_after;
 };
 
 void PrintTo(const PlayerOverTimeCase& c, std::ostream* os) { *os << c.what; }
@@ -41,10 +41,10 @@ TEST_P(PlayerOverTime, UsesTheFixedRatesAndTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayerOverTime,
-    ::testing::Values(PlayerOverTimeCase{"fire, halfway", 1, 1, 2, State::on_fire},
-                      PlayerOverTimeCase{"fire, 2 a second for 2 s", 1, 2.5f, 4, State::normal},
-                      PlayerOverTimeCase{"poison, halfway", 3, 0.5f, 2, State::poisoned},
-                      PlayerOverTimeCase{"poison, 4 a second for 1 s", 3, 1.5f, 4, State::normal}),
+    ::testing::Values(PlayerOverTimeCase{"fire, halfway", 1, 1, 2, PlayerState::on_fire},
+                      PlayerOverTimeCase{"fire, 2 a second for 2 s", 1, 2.5f, 4, PlayerState::normal},
+                      PlayerOverTimeCase{"poison, halfway", 3, 0.5f, 2, PlayerState::poisoned},
+                      PlayerOverTimeCase{"poison, 4 a second for 1 s", 3, 1.5f, 4, PlayerState::normal}),
     [](const ::testing::TestParamInfo<PlayerOverTimeCase>& info) { return NameFromWords(info.param.what); });
 
 TEST(PlayerOverTime, ASecondFireHitRestartsTheBurnButASecondPoisonDoesNothing) {
@@ -101,7 +101,7 @@ TEST(PlayerIce, ALethalIceHitFreezesForTwoSecondsThenShatters) {
   Player p = battle.AddPlayer(2);
   p.body->TakeHit(*battle.enemy_blade, 0, 2, 5);
   EXPECT_FALSE(p.hp->isDead);
-  EXPECT_EQ(p.hp->current_state, State::frozen);
+  EXPECT_EQ(p.hp->current_state, PlayerState::frozen);
   Seconds(battle.world, 1.9f);
   EXPECT_FALSE(p.hp->isDead);
   Seconds(battle.world, 0.2f);
@@ -116,7 +116,7 @@ TEST(PlayerIce, AHealDuringTheFreezeSavesThePlayer) {
   p.hp->DoHeal();
   Seconds(battle.world, 2.2f);
   EXPECT_FALSE(p.hp->isDead);
-  EXPECT_EQ(p.hp->current_state, State::normal);
+  EXPECT_EQ(p.hp->current_state, PlayerState::normal);
   EXPECT_FLOAT_EQ(p.hp->hp, 2);
 }
 
@@ -137,7 +137,7 @@ TEST(PlayerHeal, RestoresFullHealthAndPullsOutTheEnemyArrows) {
   engine::Ref<engine::GameObject> stuck_ref(&stuck), own_ref(&own);
   p.body->TakeHit(*battle.enemy_blade, 0, 0, 4);
   p.hp->DoHeal();
-  battle.world.Tick(battletest::kFrame);
+  battle.world.Tick(kFrame);
   EXPECT_FLOAT_EQ(p.hp->hp, 10);
   EXPECT_FALSE(stuck_ref);
   EXPECT_TRUE(own_ref);

@@ -51,7 +51,7 @@ class TouchControl : public ::testing::Test {
     f.Run(2);
   }
 
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   engine::Input* input = nullptr;
   PlayerWeaponController* controller = nullptr;
   int clicks = 0;

@@ -9,10 +9,10 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/enemies/Black_hole.hpp"
+#include "support/frame_time.hpp"
 
 namespace game {
 namespace {
-constexpr float kFrame = 1.0f / 60;
 
 struct Neighbour {
   const char* name;

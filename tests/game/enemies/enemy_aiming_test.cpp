@@ -14,11 +14,11 @@
 #include "game/enemies/EnemyAimingD.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 
 namespace game {
 namespace {
 using engine::Vec2;
-constexpr float kFrame = 1.0f / 60.0f;
 const Vec2 kPlayer{-14.5f, -9.74f};
 
 class Aiming : public ::testing::Test {

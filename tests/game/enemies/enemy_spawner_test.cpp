@@ -13,11 +13,11 @@
 #include "game/gear/Player_statistics.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/SingleGameController_1.hpp"
+#include "support/frame_time.hpp"
 
 namespace game {
 namespace {
 using engine::Vec2;
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct Spawned {
   std::string kind;

@@ -90,7 +90,7 @@ TEST(Fireball, AnArrowAfterTheBallWentOffChangesNothing) {
   controller->CollideWithPlayer(*zone);
   listener->CollideWithArrow(*zone);
   EXPECT_EQ(Blasts(field.world), 1u);
-  field.world.Tick(battletest::kFrame);
+  field.world.Tick(kFrame);
   EXPECT_TRUE(arrow_ref);  // spared: the ball had already gone off
   EXPECT_EQ(Explosion::Count(Kind::fire), 1);
 }

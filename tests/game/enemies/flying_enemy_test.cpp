@@ -25,7 +25,7 @@ class FlyingEnemy : public ::testing::Test {
     root = field.world.Instantiate(content::FlyingEnemyTemplate(), {6, 2, 0}, 0);
     flier = root->GetComponent<FlyingEnemy_1>();
     hp = root->GetComponent<E_hp>();
-    field.world.Tick(battletest::kFrame);  // starts: it sets off for the top of the field
+    field.world.Tick(kFrame);  // starts: it sets off for the top of the field
   }
 
   std::set<const FireballController*> Fireballs() {
@@ -46,10 +46,10 @@ class FlyingEnemy : public ::testing::Test {
 TEST_F(FlyingEnemy, FirstRisesToTheTopOfTheFieldInHalfASecond) {
   float arrived = 0;
   for (int frame = 1; frame <= 40 && arrived == 0; ++frame) {
-    field.world.Tick(battletest::kFrame);
-    if (At().y == 11) arrived = (frame + 1) * battletest::kFrame;
+    field.world.Tick(kFrame);
+    if (At().y == 11) arrived = (frame + 1) * kFrame;
   }
-  EXPECT_NEAR(arrived, 0.5f, battletest::kFrame);
+  EXPECT_NEAR(arrived, 0.5f, kFrame);
   EXPECT_EQ(At().x, std::round(At().x));  // a whole column from 0 to 13
   EXPECT_GE(At().x, 0);
   EXPECT_LE(At().x, 13);
@@ -91,9 +91,9 @@ TEST_F(FlyingEnemy, CrossesTheFieldAtEightUnitsASecond) {
   flier->MoveFlyingEnemy();
   Seconds(field.world, 1.0f);
   EXPECT_NEAR(Vec2::Distance(At(), goal), 8, 0.15f);
-  Seconds(field.world, 1.0f - 2 * battletest::kFrame);
+  Seconds(field.world, 1.0f - 2 * kFrame);
   EXPECT_GT(Vec2::Distance(At(), goal), 0.1f);  // 16 units take the full 2 s
-  Seconds(field.world, 2 * battletest::kFrame);
+  Seconds(field.world, 2 * kFrame);
   EXPECT_NEAR(Vec2::Distance(At(), goal), 0, 0.15f);
 }
 
@@ -117,7 +117,7 @@ TEST_F(FlyingEnemy, ShotDeadItStopsFallsAndIsRemovedLater) {
 TEST_F(FlyingEnemy, FrozenItHangsStillUntilItThaws) {
   Seconds(field.world, 0.6f);
   hp->InstantlyFreezeEnemy();
-  field.world.Tick(battletest::kFrame);
+  field.world.Tick(kFrame);
   const Vec2 at = At();
   const size_t thrown = Fireballs().size();
   Seconds(field.world, 2.5f);  // the fixture freezes for 3 s

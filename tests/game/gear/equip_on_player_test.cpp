@@ -83,7 +83,7 @@ class EquipOnPlayerTest : public ::testing::Test {
   }
 
   testsupport::FreshRun run;
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   AimTips* tips = nullptr;
   GameObject* head = nullptr;
   PlayerAimingSpear_0* spear = nullptr;

@@ -38,7 +38,7 @@ class MoneyAtTheEdges : public ::testing::TestWithParam<MoneyCase> {
  protected:
   void SetUp() override { engine::Log::SetQuiet(true); }
   void TearDown() override { engine::Log::SetQuiet(false); }
-  testing::ShellWorld shell;
+  fixtures::ShellWorld shell;
 };
 
 TEST_P(MoneyAtTheEdges, IsClampedInMemoryAndInTheSave) {
@@ -56,7 +56,7 @@ TEST_P(MoneyAtTheEdges, IsClampedInMemoryAndInTheSave) {
     case Way::kBattle:
     case Way::kDoubling: {
       auto& panel = shell.Add<GameInventoryPanel>("GameInventoryPanel");
-      shell.world.Tick(testing::kFrame);
+      shell.world.Tick(kFrame);
       panel.AddCoins(100);
       panel.SaveInventory();
       if (c.way == Way::kDoubling) panel.DoubleCoins();

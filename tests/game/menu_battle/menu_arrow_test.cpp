@@ -29,7 +29,7 @@ class MenuArrowStrike : public ::testing::TestWithParam<StrikeCase> {};
 // weightless menu arrow flies at them from the left.
 TEST_P(MenuArrowStrike, TheFirstHelmetOrZoneAlongTheShaftDecides) {
   const StrikeCase& c = GetParam();
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   auto& hp = f.world.CreateObject("archer").AddComponent<ME_HP>();
   hp.hp = 1;
   engine::BoxCollider2D& head = f.Box("head", "Enemy", {3, 0}, {1, 1}, true);

@@ -25,7 +25,7 @@ class BowShooting : public ::testing::TestWithParam<PressCase> {};
 // A bare archer with the self-contained bow and a weightless arrow, on an empty field.
 TEST_P(BowShooting, ReadsThePointerItselfAndLoosesOnlyADrawnBow) {
   const PressCase& c = GetParam();
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   int made = 0;
   auto& bow = f.world.CreateObject("archer").AddComponent<PlayerBowShooting_0>();
   bow.bullet = [&made](engine::World& w) -> engine::GameObject& {

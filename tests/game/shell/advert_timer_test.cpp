@@ -8,7 +8,7 @@
 
 namespace game {
 namespace {
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 
 // Coarse frames keep five minutes short; the ticks fall on whole seconds between them.
 constexpr float kStep = 0.1f;

@@ -10,7 +10,7 @@
 
 namespace game {
 namespace {
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 using Pictures = std::vector<std::shared_ptr<const engine::VectorSprite>>;
 
 Pictures MakePictures(int count) {
@@ -87,7 +87,7 @@ TEST_F(BackgroundPicture, TheFirstObjectStaysForTheRunAndLaterCopiesRemoveThemse
   HoldingPictures("battle", 4);
   Background& first = Open("menu");
   Open("battle");
-  shell.Seconds(2 * testing::kFrame);
+  shell.Seconds(2 * kFrame);
   EXPECT_EQ(Background::instance.get(), &first);
   EXPECT_EQ(shell.world.FindObjectsOfType<Background>().size(), 1u);
   EXPECT_TRUE(Background::created);

@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 
 constexpr float kClickSeconds = 0.25f;
 

@@ -20,8 +20,8 @@ namespace game {
 namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
-using engine::testing::ReadBytes;
-using engine::testing::WriteBytes;
+using engine::fixtures::ReadBytes;
+using engine::fixtures::WriteBytes;
 using testsupport::LoopbackHttpServer;
 
 constexpr int64_t kDay = 24 * 60 * 60;
@@ -100,17 +100,17 @@ class RemoteSwitches : public ::testing::TestWithParam<DocumentCase> {
   void Settle() {
     const auto give_up = std::chrono::steady_clock::now() + kGiveUp;
     do {
-      shell_.world.Tick(testing::kFrame);
+      shell_.world.Tick(kFrame);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (web_->PendingCount() > 0 && std::chrono::steady_clock::now() < give_up);
-    shell_.world.Tick(testing::kFrame);
+    shell_.world.Tick(kFrame);
   }
   void GameSeconds(int seconds) {
     for (int i = 0; i < seconds; ++i) shell_.world.Tick(1.0f);
     Settle();
   }
 
-  testing::ShellWorld shell_;
+  fixtures::ShellWorld shell_;
   CountingWeb* web_ = nullptr;
 };
 
@@ -212,7 +212,7 @@ void PrintTo(const ProcessCase& c, std::ostream* out) {
 class SwitchDocument : public ::testing::TestWithParam<ProcessCase> {};
 
 TEST_P(SwitchDocument, IsTakenWholeOrNotAtAll) {
-  testing::ShellWorld shell;
+  fixtures::ShellWorld shell;
   CheckValue& check = shell.Add<CheckValue>("CheckValue");
   ASSERT_TRUE(
       check.Processjson(R"({"fields":[{"SendLogPressButton1":true,"SendLogPressButton4":true}]})"));

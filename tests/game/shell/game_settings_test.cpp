@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 using G = GlobalVariables;
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 
 class SettingsLoading : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 
 class StartUpScene : public ::testing::Test {
  protected:

@@ -14,9 +14,9 @@ TEST(Kesto_Notification, PicksOneOfTheThreeRemindersOnItsFirstFrame) {
   std::set<std::string> picked;
   for (unsigned seed = 0; seed < 40; ++seed) {
     engine::Random::Seed(seed);
-    testing::ShellWorld shell;
+    fixtures::ShellWorld shell;
     Kesto_Notification& notification = shell.Add<Kesto_Notification>("Kesto_Notification");
-    shell.world.Tick(testing::kFrame);
+    shell.world.Tick(kFrame);
     EXPECT_EQ(notification._id_notification, "timeLeft");
     picked.insert(notification._message);
   }

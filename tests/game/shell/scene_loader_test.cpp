@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-using testing::ShellWorld;
+using fixtures::ShellWorld;
 
 class SceneLoader : public ::testing::Test {
  protected:
@@ -17,7 +17,7 @@ class SceneLoader : public ::testing::Test {
       w.CreateObject("init").AddComponent<init>();
     });
     shell.world.LoadSceneNow("menu");
-    shell.world.Tick(testing::kFrame);
+    shell.world.Tick(kFrame);
     loader = Kesto_ScenesLoader::Instance.get();
   }
   ShellWorld shell{{"start", "level1", "MainMenu"}};
@@ -29,7 +29,7 @@ TEST_F(SceneLoader, WithAnAdvertShowsTheInterstitialThenLoadsAtOnceWithTimeRunni
   loader->Load_Scene("level1", true);
   EXPECT_EQ(shell.adverts->InterstitialCalls(), 1);
   EXPECT_EQ(shell.world.time().timeScale, 1);
-  shell.world.Tick(testing::kFrame);
+  shell.world.Tick(kFrame);
   EXPECT_EQ(shell.world.sceneName(), "level1");
   EXPECT_EQ(Status_Scene::Inst.scene_forLoad, "level1");
   EXPECT_EQ(loader->Priv_NameScene, "level1");
@@ -38,7 +38,7 @@ TEST_F(SceneLoader, WithAnAdvertShowsTheInterstitialThenLoadsAtOnceWithTimeRunni
 
 TEST_F(SceneLoader, WithoutAnAdvertOnlyLoads) {
   loader->Load_Scene("level1", false);
-  shell.world.Tick(testing::kFrame);
+  shell.world.Tick(kFrame);
   EXPECT_EQ(shell.adverts->InterstitialCalls(), 0);
   EXPECT_EQ(shell.world.sceneName(), "level1");
 }
@@ -51,7 +51,7 @@ TEST_F(SceneLoader, TheFirstAdvertOnTheWayToMainMenuClearsItsFlag) {
 TEST_F(SceneLoader, StaysForTheRunAndTheAdvertServiceIsStartedOnce) {
   EXPECT_TRUE(shell.adverts->IsInitialized());
   shell.world.LoadSceneNow("menu");  // a second loader and a second start-up component
-  shell.world.Tick(testing::kFrame);
+  shell.world.Tick(kFrame);
   EXPECT_EQ(Kesto_ScenesLoader::Instance.get(), loader);
   EXPECT_EQ(shell.world.FindObjectsOfType<Kesto_ScenesLoader>().size(), 1u);
   EXPECT_EQ(shell.adverts->InitializeCalls(), 1);

@@ -12,11 +12,11 @@
 #include "engine/services/fake_device.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "support/frame_time.hpp"
 #include "support/fresh_run.hpp"
 
-namespace game::testing {
+namespace game::fixtures {
 
-inline constexpr float kFrame = 1.0f / 60;
 
 class ShellWorld {
  public:
@@ -54,4 +54,4 @@ class ShellWorld {
   engine::SilentDevice* audio = nullptr;
 };
 
-}  // namespace game::testing
+}  // namespace game::fixtures

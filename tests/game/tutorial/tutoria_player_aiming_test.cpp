@@ -37,7 +37,7 @@ class TutorialBowPull : public ::testing::TestWithParam<PullCase> {
     f.Run(1);
     Player_statistics::ResetStatistics();
   }
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   TutoriaPlayerAiming* bow = nullptr;
 };
 

@@ -57,7 +57,7 @@ struct Field {
     f.Run(2);
   }
 
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
   PlayerAimingShuriken* thrower = nullptr;
 };
 

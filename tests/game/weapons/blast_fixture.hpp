@@ -32,7 +32,7 @@ class BlastField : public battletest::Battle {
     battletest::Seconds(world, 0.05f);  // a physics step puts the zones where the queries see them
     engine::GameObject& blast = world.CreateObject("explosion");
     flags(blast.AddComponent<game::Explosion>());
-    world.Tick(battletest::kFrame);
+    world.Tick(kFrame);
     return blast;
   }
 

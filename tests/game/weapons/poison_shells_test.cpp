@@ -39,7 +39,7 @@ TEST(PoisonBurst, ThrowsUpThreeSpreadingShellsAndGoesAfterFourSeconds) {
   burst.transform().SetPosition({3, -6, 0});
   burst.AddComponent<PoisonBullets>().poison_shell = Shell();
   engine::Ref<engine::GameObject> alive(&burst);
-  field.world.Tick(battletest::kFrame);
+  field.world.Tick(kFrame);
   std::vector<engine::GameObject*> shells;
   for (auto* shell : field.world.FindObjectsOfType<PoisonedShell>()) shells.push_back(&shell->gameObject());
   ASSERT_EQ(shells.size(), 3u);

@@ -98,7 +98,7 @@ class Strikes : public ::testing::Test {
   }
 
   testsupport::TempPrefs prefs;
-  testing::BattleFixture f;
+  fixtures::BattleFixture f;
 };
 
 TEST_F(Strikes, AnAxeThatTouchesHeadAndBodyAtOnceStrikesTheEnemyOnce) {

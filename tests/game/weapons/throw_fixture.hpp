@@ -23,7 +23,7 @@
 #include "game/weapons/PlayerAimingSpear.hpp"
 #include "support/temp_prefs.hpp"
 
-namespace game::testing {
+namespace game::fixtures {
 
 class ThrowField {
  public:
@@ -125,4 +125,4 @@ class ThrowField {
   PlayerAimingShuriken* thrower = nullptr;
 };
 
-}  // namespace game::testing
+}  // namespace game::fixtures

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 using engine::Vec2;
-using testing::ThrowField;
+using fixtures::ThrowField;
 using weapons_type = PlayerWeaponController::weapons_type;
 
 constexpr int kSpear = 1, kShuriken = 2, kAxe = 3;
