@@ -187,7 +187,7 @@ TEST(RestBatches, RedrawsASpriteChangedInPlace) {
 // The report counts commands as the back ends get them: a batch is one.
 TEST(RestBatches, ManyStillSpritesOfOneKeyAreAFewCommands) {
   Field field{true};
-  const auto box = field.sprites.front()->sprite;
+  const auto box = field.sprites.front()->sprite.value();
   for (int i = 0; i < 300; ++i) {
     GameObject& arrow = field.world.CreateObject("more", &field.ground->transform());
     arrow.transform().SetLocalPosition({0.01f * static_cast<float>(i), -3, 0});
