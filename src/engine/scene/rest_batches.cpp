@@ -49,7 +49,9 @@ struct RestBatches::KeyRun {
 };
 
 RestBatches::RestBatches() = default;
-RestBatches::~RestBatches() = default;
+RestBatches::~RestBatches() {
+  for (auto& [sprite, held] : sprites_) sprite->Unwatch();
+}
 
 RestBatches::KeyRun* RestBatches::RunOf(const DrawKey& key) {
   for (auto& run : runs_) {
@@ -90,7 +92,10 @@ void RestBatches::Join(SpriteRenderer& renderer) {
   batch.members.insert(at, {&renderer, sequence, look.sprite, look.revision});
   if (look.sprite) {
     HeldSprite& held = sprites_[look.sprite];
-    if (held.members++ == 0) held = {renderer.sprite, look.revision, 1};
+    if (held.members++ == 0) {
+      held = {renderer.sprite, look.revision, 1};
+      look.sprite->Watch();
+    }
   }
   if (batch.members.size() > kMaxMembers) Split(*run, target);
 }
@@ -124,10 +129,14 @@ void RestBatches::Leave(Renderer& renderer) {
 void RestBatches::Drop(const Member& member) {
   if (!member.sprite) return;
   const auto held = sprites_.find(member.sprite);
-  if (--held->second.members == 0) sprites_.erase(held);
+  if (--held->second.members > 0) return;
+  held->first->Unwatch();
+  sprites_.erase(held);
 }
 
 void RestBatches::CollectChanged(std::vector<Renderer*>& out) {
+  if (VectorSprite::WatchedChanges() == watched_changes_) return;
+  watched_changes_ = VectorSprite::WatchedChanges();
   for (auto& [sprite, held] : sprites_) {
     const std::uint64_t now = sprite->Revision();
     if (now == held.revision) continue;

@@ -43,7 +43,8 @@ class RestBatches {
   struct Member;
   struct Batch;
   struct KeyRun;
-  // Held so that its revision can be read however soon its last member lets go of it.
+  // Held so that its revision can be read however soon its last member lets go of it; watched
+  // while held.
   struct HeldSprite {
     std::shared_ptr<const VectorSprite> sprite;
     std::uint64_t revision = 0;  // when last looked at
@@ -54,8 +55,9 @@ class RestBatches {
   void Drop(const Member& member);
 
   std::vector<std::unique_ptr<KeyRun>> runs_;
-  // The few sprites members share, looked at each frame in place of the members.
+  // The sprites of the members, looked at only when a watched sprite changed.
   std::unordered_map<const VectorSprite*, HeldSprite> sprites_;
+  std::uint64_t watched_changes_ = 0;  // VectorSprite::WatchedChanges when last looked
 };
 
 }  // namespace engine
