@@ -26,6 +26,15 @@ constexpr float kIceRingRadius = 8.0f;
 constexpr int kPullStreams = 10;
 constexpr float kPullFrom = 5.0f, kPullTime = 0.45f;
 
+// A tween's setter of the sprite's opacity.
+auto OpacitySetter(engine::SpriteRenderer* fading) {
+  return [fading](float a) {
+    Color tint = fading->color;
+    tint.a = a;
+    fading->color = tint;
+  };
+}
+
 ParticleSettings SmokeCloud(int count, Color color) {
   ParticleSettings s = Burst(count, color, {0.4f, 2.0f}, 360, -0.1f);
   s.startLifetime = {0.9f, 1.5f};
@@ -75,7 +84,7 @@ GameObject& SphereBlast(engine::World& w, const char* name, art::SpritePtr look,
     w.tweens().Scale(ball, {0.05f, 0.05f, 1}, life * 0.3f).SetDelay(life * 0.7f).SetEase(engine::Ease::kInBack);
   } else {
     engine::SpriteRenderer* fading = &sphere;
-    w.tweens().Value(ball, 1, 0, life * 0.5f, [fading](float a) { fading->color.a = a; }).SetDelay(life * 0.5f);
+    w.tweens().Value(ball, 1, 0, life * 0.5f, OpacitySetter(fading)).SetDelay(life * 0.5f);
   }
   return root;
 }
@@ -132,7 +141,7 @@ GameObject& IceLook(engine::World& w) {
   ring.transform().SetLocalScale({0.5f, 0.5f, 1});
   w.tweens().Scale(ring, {kIceRingRadius, kIceRingRadius, 1}, 0.45f);
   engine::SpriteRenderer* fading = &line;
-  w.tweens().Value(ring, 1, 0, 0.5f, [fading](float a) { fading->color.a = a; }).SetDelay(0.2f);
+  w.tweens().Value(ring, 1, 0, 0.5f, OpacitySetter(fading)).SetDelay(0.2f);
   return root;
 }
 

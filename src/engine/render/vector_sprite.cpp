@@ -169,9 +169,16 @@ VectorSprite& VectorSprite::SetBounds(const Rect& bounds) {
   return *this;
 }
 
+namespace {
+std::atomic<std::uint64_t> watched_changes{0};
+}  // namespace
+
+std::uint64_t VectorSprite::WatchedChanges() { return watched_changes; }
+
 VectorSprite& VectorSprite::Changed() {
   static std::atomic<std::uint64_t> last_revision{0};
   revision_ = ++last_revision;
+  if (watchers_.count > 0) ++watched_changes;
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Procedural vector art: a sprite is a few coloured shapes in local units, tessellated each
 // frame at the size it appears on screen, so it stays sharp at any resolution.
+#include <atomic>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -53,6 +54,12 @@ class VectorSprite {
   // Changes with every change to the shapes or the pivot; no two different sprites share one,
   // so a renderer can keep the triangles it made for a sprite until it changes.
   std::uint64_t Revision() const { return revision_; }
+  // Whoever keeps what it made from a sprite for long (a rest batch) watches it. A change to any
+  // watched sprite moves one count shared by all, so watchers look at their sprites only when
+  // that count moved.
+  void Watch() const { ++watchers_.count; }
+  void Unwatch() const { --watchers_.count; }
+  static std::uint64_t WatchedChanges();
 
   // Appends the shapes' triangles, mapped by to_pixels (after moving the pivot to the origin)
   // and coloured by shape colour times tint.
@@ -67,6 +74,14 @@ class VectorSprite {
   Vec2 pivot_;
   Rect bounds_ = Rect::Empty();
   bool bounds_fixed_ = false;
+  // A copy is another sprite, watched by no one yet.
+  struct Watchers {
+    Watchers() = default;
+    Watchers(const Watchers&) {}
+    Watchers& operator=(const Watchers&) { return *this; }
+    std::atomic<int> count{0};
+  };
+  mutable Watchers watchers_;
 };
 
 // Segments for a full circle of the given radius in pixels, keeping the chord error under a

@@ -14,6 +14,10 @@ void Renderer::Wake() {
   if (system_) system_->QueueWake(*this);
 }
 
+void Renderer::WatchedChanged() {
+  if (place_ == Place::kResting) Wake();
+}
+
 void Renderer::PoseChanged() {
   watching_ = false;
   Wake();
@@ -21,7 +25,7 @@ void Renderer::PoseChanged() {
 
 DrawKey Renderer::KeyFor(const RenderContext& context) const {
   if (rank_seen_.generation != context.layers.Generation() || rank_seen_.name != sortingLayerName) {
-    rank_seen_ = {context.layers.Generation(), sortingLayerName, context.layers.Rank(sortingLayerName)};
+    rank_seen_ = {context.layers.Generation(), sortingLayerName, context.layers.Rank(sortingLayerName.value())};
   }
   return {rank_seen_.rank, sortingOrder, transform().depth()};
 }

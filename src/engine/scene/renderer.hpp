@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/pose_watcher.hpp"
+#include "engine/core/watched.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace engine {
@@ -39,8 +40,8 @@ class Renderer : public Component, private PoseWatcher {
 
   // A renderer whose picture follows only from its world pose, the camera, its sorting and a
   // look of its own can rest: once all of these held still for a while it is drawn from a
-  // batch kept between frames instead of being walked. The look is compared every frame, so
-  // LookKept must be cheap.
+  // batch kept between frames instead of being walked. While walked, the look is compared every
+  // frame, so LookKept must be cheap; at rest, its fields are Watched and tell of a change.
   virtual bool CanRest() const { return false; }
   virtual void KeepLook() {}
   virtual bool LookKept() const { return true; }
@@ -55,7 +56,11 @@ class Renderer : public Component, private PoseWatcher {
  private:
   friend class RenderSystem;
   friend class RestBatches;
+  template <class, class>
+  friend class Watched;
   void PoseChanged() override;
+  // One of the watched fields changed: at rest, it is drawn on its own again.
+  void WatchedChanged();
 
   // Kept by the render system.
   enum class Place : unsigned char { kOut, kWalked, kResting, kSleeping };
@@ -77,10 +82,8 @@ class Renderer : public Component, private PoseWatcher {
   mutable RankSeen rank_seen_;
 
  public:
-  // Last, so that with a sprite's look after them they share a cache line or two: batches
-  // compare them for every renderer at rest, every frame.
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
+  Watched<std::string, Renderer> sortingLayerName{*this, "Default"};
+  Watched<int, Renderer> sortingOrder{*this};
 };
 
 // Screen passes submit at this layer rank and above, so they draw over every world layer.

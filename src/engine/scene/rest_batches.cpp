@@ -23,14 +23,13 @@ bool KeyBefore(const DrawKey& x, const DrawKey& y) {
 }
 }  // namespace
 
-// A member and what it looked like when it joined, kept here rather than in the renderer so
-// that the comparison each frame reads as little of the renderer as it can.
+// A member, with the sprite it joined with: a sprite changed in place finds its members here,
+// without reading the renderers.
 struct RestBatches::Member {
   SpriteRenderer* renderer;
   std::uint64_t sequence;
-  SpriteRenderer::Look look;
-  int order;
-  std::string layer;
+  const VectorSprite* sprite;
+  std::uint64_t revision;
 };
 
 struct RestBatches::Batch {
@@ -50,7 +49,9 @@ struct RestBatches::KeyRun {
 };
 
 RestBatches::RestBatches() = default;
-RestBatches::~RestBatches() = default;
+RestBatches::~RestBatches() {
+  for (auto& [sprite, held] : sprites_) sprite->Unwatch();
+}
 
 RestBatches::KeyRun* RestBatches::RunOf(const DrawKey& key) {
   for (auto& run : runs_) {
@@ -87,7 +88,15 @@ void RestBatches::Join(SpriteRenderer& renderer) {
   const auto at = std::upper_bound(batch.members.begin(), batch.members.end(), sequence,
                                    [](std::uint64_t s, const Member& m) { return s < m.sequence; });
   if (at != batch.members.end()) batch.appended_only = false;
-  batch.members.insert(at, {&renderer, sequence, renderer.LookNow(), renderer.sortingOrder, renderer.sortingLayerName});
+  const SpriteRenderer::Look look = renderer.LookNow();
+  batch.members.insert(at, {&renderer, sequence, look.sprite, look.revision});
+  if (look.sprite) {
+    HeldSprite& held = sprites_[look.sprite];
+    if (held.members++ == 0) {
+      held = {renderer.sprite, look.revision, 1};
+      look.sprite->Watch();
+    }
+  }
   if (batch.members.size() > kMaxMembers) Split(*run, target);
 }
 
@@ -109,6 +118,7 @@ void RestBatches::Leave(Renderer& renderer) {
     const auto at = std::lower_bound(members.begin(), members.end(), renderer.sequence_,
                                      [](const Member& m, std::uint64_t s) { return m.sequence < s; });
     if (at != members.end() && at->renderer == &renderer) {
+      Drop(*at);
       members.erase(at);
       batch->appended_only = false;
       return;
@@ -116,21 +126,25 @@ void RestBatches::Leave(Renderer& renderer) {
   }
 }
 
-void RestBatches::CollectChanged(std::vector<Renderer*>& out) const {
-  for (const auto& run : runs_) {
-    for (const auto& batch : run->batches) {
-      const auto& members = batch->members;
-      for (std::size_t i = 0; i < members.size(); ++i) {
-        // Thousands of renderers far apart in memory: ask for the next ones' lines early.
-        if (i + 8 < members.size()) {
-          const SpriteRenderer* ahead = members[i + 8].renderer;
-          __builtin_prefetch(&ahead->sortingLayerName);
-          __builtin_prefetch(&ahead->color);
-        }
-        const Member& m = members[i];
-        const SpriteRenderer& r = *m.renderer;
-        if (!(r.LookNow() == m.look) || r.sortingOrder != m.order || r.sortingLayerName != m.layer) {
-          out.push_back(m.renderer);
+void RestBatches::Drop(const Member& member) {
+  if (!member.sprite) return;
+  const auto held = sprites_.find(member.sprite);
+  if (--held->second.members > 0) return;
+  held->first->Unwatch();
+  sprites_.erase(held);
+}
+
+void RestBatches::CollectChanged(std::vector<Renderer*>& out) {
+  if (VectorSprite::WatchedChanges() == watched_changes_) return;
+  watched_changes_ = VectorSprite::WatchedChanges();
+  for (auto& [sprite, held] : sprites_) {
+    const std::uint64_t now = sprite->Revision();
+    if (now == held.revision) continue;
+    held.revision = now;
+    for (const auto& run : runs_) {
+      for (const auto& batch : run->batches) {
+        for (const Member& m : batch->members) {
+          if (m.sprite == sprite && m.revision != now) out.push_back(m.renderer);
         }
       }
     }
@@ -164,6 +178,7 @@ void RestBatches::Redraw(const RenderContext& context, bool everything, std::vec
         if (batch.list.CommandCount() > commands + 1) {
           // Not one run of triangles: it cannot share a batch. Start again without it.
           evicted.push_back(member);
+          Drop(batch.members[i]);
           batch.members.erase(batch.members.begin() + static_cast<std::ptrdiff_t>(i));
           batch.list.Clear();
           batch.drawn_sequences.clear();

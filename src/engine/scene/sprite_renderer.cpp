@@ -39,7 +39,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
   const uint32_t mark = context.list.Mark();
   Mesh& mesh = context.list.mesh();
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  const Drawn now{sprite.get(), sprite->Revision(), m, color};
+  const Drawn now{sprite.value().get(), sprite->Revision(), m, color};
   const bool kept = drew_ && SameArt(now, kept_);
   // Come to rest, a sprite is tessellated once more where it stands, so it is drawn exactly.
   const bool resting = drew_ && now == last_;

@@ -10,10 +10,10 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
  public:
-  std::shared_ptr<const VectorSprite> sprite;
-  Color color;  // tint
-  bool flipX = false;
-  bool flipY = false;
+  Watched<std::shared_ptr<const VectorSprite>, Renderer> sprite{*this};
+  Watched<Color, Renderer> color{*this};  // tint
+  Watched<bool, Renderer> flipX{*this, false};
+  Watched<bool, Renderer> flipY{*this, false};
 
   void Draw(RenderContext& context) override;
 
@@ -23,7 +23,7 @@ class SpriteRenderer : public Renderer {
   bool LookKept() const override { return LookNow() == kept_look_; }
 
  private:
-  friend class RestBatches;  // compares the look of thousands at rest each frame, inline
+  friend class RestBatches;  // keeps the sprites of thousands at rest
   struct Look {
     const VectorSprite* sprite = nullptr;
     std::uint64_t revision = 0;
@@ -31,7 +31,7 @@ class SpriteRenderer : public Renderer {
     bool flip_x = false, flip_y = false;
     bool operator==(const Look&) const = default;
   };
-  Look LookNow() const { return {sprite.get(), sprite ? sprite->Revision() : 0, color, flipX, flipY}; }
+  Look LookNow() const { return {sprite.value().get(), sprite ? sprite->Revision() : 0, color, flipX, flipY}; }
   Look kept_look_;
 
   // What a frame drew with.

@@ -499,7 +499,7 @@ TEST_P(DuelStoredIds, AnIdOutsideItsListDressesBothPlayersInItemZero) {
   for (int number : {1, 2}) {
     SCOPED_TRACE(number);
     auto& equipment = *player(number).GetComponent<game::PlayerEquipment_TwoPlayers>();
-    const auto shows = [](const engine::Ref<engine::SpriteRenderer>& renderer) { return renderer->sprite; };
+    const auto shows = [](const engine::Ref<engine::SpriteRenderer>& renderer) { return renderer->sprite.value(); };
     ASSERT_GT(equipment.axes.size(), static_cast<size_t>(id("current_axe_id")));
     EXPECT_EQ(health(number).helmet.get(), nullptr);  // helmet 0 is the bare head
     EXPECT_EQ(shows(equipment.player_bow_spr_rnd), catalogue.bows[id("current_bow_id")]);

@@ -35,7 +35,7 @@ struct Field {
     render.sortingLayers().Set({"Back", "Default", "Front"});
     camera = &world.CreateObject("Main Camera").AddComponent<Camera>();
     ground = &world.CreateObject("ground");
-    const auto box = std::make_shared<VectorSprite>();
+    box = std::make_shared<VectorSprite>();
     box->AddPolygon({{-1, -0.2f}, {1, -0.2f}, {1, 0.2f}, {-1, 0.2f}}, kWhite);
     box->AddCircle({1, 0}, 0.3f, Color{0.5f, 0.5f, 0.5f, 1});
     for (int i = 0; i < 8; ++i) {
@@ -82,6 +82,7 @@ struct Field {
   World world;
   Camera* camera = nullptr;
   GameObject* ground = nullptr;
+  std::shared_ptr<VectorSprite> box;  // the sprite the arrows share
   std::vector<SpriteRenderer*> sprites;
 };
 
@@ -143,6 +144,22 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Reenabled", [](Field& f) { Second(f).SetEnabled(false); Second(f).SetEnabled(true); }},
         Change{"Deactivated", [](Field& f) { f.ground->SetActive(false); }},
         Change{"Retinted", [](Field& f) { Second(f).color = kGreen; }},
+        Change{"RetintedThenDestroyed",
+               [](Field& f) {
+                 Second(f).color = kGreen;
+                 f.world.Destroy(&Second(f).gameObject());
+               }},
+        Change{"RetintedThenDisabled",
+               [](Field& f) {
+                 Second(f).color = kGreen;
+                 Second(f).SetEnabled(false);
+               }},
+        Change{"RetintedAndBack",
+               [](Field& f) {
+                 const Color was = Second(f).color;
+                 Second(f).color = kGreen;
+                 Second(f).color = was;
+               }},
         Change{"Flipped", [](Field& f) { Second(f).flipX = true; }},
         Change{"Reordered", [](Field& f) { Second(f).sortingOrder = 3; }},
         Change{"ToAnotherLayer", [](Field& f) { Second(f).sortingLayerName = "Back"; }},
@@ -153,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Second(f).sprite = dot;
                }},
         Change{"SpriteGone", [](Field& f) { Second(f).sprite = nullptr; }},
+        Change{"SharedSpriteChangedInPlace", [](Field& f) { f.box->AddCircle({-1, 0}, 0.2f, kRed); }},
         Change{"LayersReordered",
                [](Field& f) { f.world.System<RenderSystem>().sortingLayers().Set({"Default", "Back", "Front"}); }},
         Change{"CameraMoved", [](Field& f) { f.camera->transform().SetLocalPosition({1, 1, 0}); }},
@@ -184,10 +202,52 @@ TEST(RestBatches, RedrawsASpriteChangedInPlace) {
   EXPECT_GT(batched.Drawn().size(), 0u);
 }
 
+// A sprite held by none but a resting renderer is let go when another takes its place: what the
+// batch knew of it must not outlive it (the sanitizers would see the read).
+TEST(RestBatches, ASpriteReplacedWhileAtRestIsNotReadOnceGone) {
+  Field batched{true}, walked{false};
+  for (Field* f : {&batched, &walked}) {
+    auto own = std::make_shared<VectorSprite>();
+    own->AddCircle({0, 0}, 0.6f, kWhite);
+    Second(*f).sprite = std::move(own);
+  }
+  for (int frame = 0; frame < 15; ++frame) {
+    batched.world.Tick(kFrame);
+    walked.world.Tick(kFrame);
+  }
+  for (Field* f : {&batched, &walked}) Second(*f).sprite = f->box;
+  for (int frame = 0; frame < 15; ++frame) {
+    batched.world.Tick(kFrame);
+    walked.world.Tick(kFrame);
+    ASSERT_EQ(FirstDifference(batched.Drawn(), walked.Drawn()), -1) << "frame " << frame;
+  }
+}
+
+// Writing what a resting sprite already shows changes nothing: it stays in its batch.
+TEST(RestBatches, WritingTheSameLookKeepsTheSpriteAtRest) {
+  const std::vector<Change> writes = {
+      {"sprite", [](Field& f) { Second(f).sprite = f.box; }},
+      {"color", [](Field& f) { Second(f).color = Second(f).color; }},
+      {"flipX", [](Field& f) { Second(f).flipX = false; }},
+      {"flipY", [](Field& f) { Second(f).flipY = false; }},
+      {"sortingOrder", [](Field& f) { Second(f).sortingOrder = 2; }},
+      {"sortingLayerName", [](Field& f) { Second(f).sortingLayerName = "Default"; }},
+  };
+  for (const Change& write : writes) {
+    SCOPED_TRACE(write.name);
+    Field field{true};
+    for (int frame = 0; frame < 15; ++frame) field.world.Tick(kFrame);
+    const std::size_t resting = field.Commands();
+    write.apply(field);
+    field.world.Tick(kFrame);
+    EXPECT_EQ(field.Commands(), resting);
+  }
+}
+
 // The report counts commands as the back ends get them: a batch is one.
 TEST(RestBatches, ManyStillSpritesOfOneKeyAreAFewCommands) {
   Field field{true};
-  const auto box = field.sprites.front()->sprite;
+  const auto box = field.sprites.front()->sprite.value();
   for (int i = 0; i < 300; ++i) {
     GameObject& arrow = field.world.CreateObject("more", &field.ground->transform());
     arrow.transform().SetLocalPosition({0.01f * static_cast<float>(i), -3, 0});

@@ -33,7 +33,7 @@ class BackgroundPicture : public ::testing::Test {
     shell.world.LoadSceneNow(scene);
     return *Background::instance;
   }
-  const engine::VectorSprite* Shown() const { return Background::instance->sprite_renderer->sprite.get(); }
+  const engine::VectorSprite* Shown() const { return Background::instance->sprite_renderer->sprite.value().get(); }
 
   ShellWorld shell;
 };
