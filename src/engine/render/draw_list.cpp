@@ -52,7 +52,9 @@ void DrawList::SubmitShared(const DrawKey& key, const Mesh& mesh, std::uint32_t 
 
 std::span<const DrawCommand> DrawList::Commands() const {
   if (!sorted_) {
-    std::stable_sort(commands_.begin(), commands_.end(), DrawsBefore);
+    // Through a lambda, so the comparison inlines into the sort: hundreds of commands a frame.
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const DrawCommand& x, const DrawCommand& y) { return DrawsBefore(x, y); });
     sorted_ = true;
   }
   return commands_;

@@ -16,13 +16,18 @@ void Mesh::AddTexturedQuad(const Affine2& to_pixels, const Rect& local, const Re
 }
 
 void Mesh::AddTexturedQuad(const Rect& pixels, const Rect& uv, Rgba8 color) {
+  // Written in place: a label with a rim is nine quads a glyph, every frame.
   const auto i0 = static_cast<std::uint32_t>(vertices.size());
-  vertices.push_back({pixels.min, color, uv.min});
-  vertices.push_back({{pixels.max.x, pixels.min.y}, color, {uv.max.x, uv.min.y}});
-  vertices.push_back({pixels.max, color, uv.max});
-  vertices.push_back({{pixels.min.x, pixels.max.y}, color, {uv.min.x, uv.max.y}});
-  AddTriangle(i0, i0 + 1, i0 + 2);
-  AddTriangle(i0, i0 + 2, i0 + 3);
+  vertices.resize(i0 + 4);
+  Vertex* v = vertices.data() + i0;
+  v[0] = {pixels.min, color, uv.min};
+  v[1] = {{pixels.max.x, pixels.min.y}, color, {uv.max.x, uv.min.y}};
+  v[2] = {pixels.max, color, uv.max};
+  v[3] = {{pixels.min.x, pixels.max.y}, color, {uv.min.x, uv.max.y}};
+  const std::size_t first_index = indices.size();
+  indices.resize(first_index + 6);
+  std::uint32_t* index = indices.data() + first_index;
+  for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) *index++ = i0 + corner;
 }
 
 }  // namespace engine

@@ -41,6 +41,32 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
   const std::size_t n = points.size();
   if (n < 2) return;
   closed = closed && n > 2;
+  const std::size_t segments = closed ? n : n - 1;
+
+  // Each segment's direction once: it serves the joins at both of its ends.
+  static thread_local std::vector<Vec2> directions;
+  directions.resize(segments);
+  for (std::size_t s = 0; s < segments; ++s) {
+    directions[s] = (points[(s + 1) % n].position - points[s].position).Normalized();
+  }
+
+  // Written in place, sized for a bevel at every point and trimmed after: strokes are most of
+  // the vertices of a battle frame.
+  const std::size_t first_vertex = out.vertices.size();
+  const std::size_t first_index = out.indices.size();
+  out.vertices.resize(first_vertex + 5 * n);
+  out.indices.resize(first_index + 3 * n + 6 * segments);
+  Vertex* vertex = out.vertices.data() + first_vertex;
+  std::uint32_t* index = out.indices.data() + first_index;
+  const auto add_vertex = [&](Vec2 position, Rgba8 color) {
+    *vertex = {position, color, {}};
+    return static_cast<std::uint32_t>(vertex++ - out.vertices.data());
+  };
+  const auto add_triangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    *index++ = a;
+    *index++ = b;
+    *index++ = c;
+  };
 
   // Per point, the left/right vertices where the incoming segment ends and where the outgoing
   // one starts: the same pair at a mitred join, two pairs and a bevel at a sharp one.
@@ -53,8 +79,8 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
     const bool has_prev = closed || i > 0;
     const bool has_next = closed || i + 1 < n;
     const Vec2 p = points[i].position;
-    const Vec2 d_in = has_prev ? (p - points[(i + n - 1) % n].position).Normalized() : Vec2{};
-    const Vec2 d_out = has_next ? (points[(i + 1) % n].position - p).Normalized() : d_in;
+    const Vec2 d_in = has_prev ? directions[(i + n - 1) % n] : Vec2{};
+    const Vec2 d_out = has_next ? directions[i] : d_in;
     const Vec2 n_out = Perpendicular(has_next ? d_out : d_in);
     const Vec2 n_in = has_prev ? Perpendicular(d_in) : n_out;
 
@@ -70,32 +96,33 @@ void StrokePolyline(std::span<const StrokePoint> input, bool closed, Mesh& out) 
     const float cos_half = Vec2::Dot(miter, n_in);
     if (cos_half >= 1.0f / kMiterLimit) {
       const Vec2 offset = miter * (half / cos_half);
-      const std::uint32_t left = out.AddVertex(p + offset, color);
-      out.AddVertex(p - offset, color);
+      const std::uint32_t left = add_vertex(p + offset, color);
+      add_vertex(p - offset, color);
       joins[i] = {left, left};
       continue;
     }
-    const std::uint32_t in_left = out.AddVertex(p + n_in * half, color);
-    out.AddVertex(p - n_in * half, color);
-    const std::uint32_t out_left = out.AddVertex(p + n_out * half, color);
-    out.AddVertex(p - n_out * half, color);
-    const std::uint32_t centre = out.AddVertex(p, color);
+    const std::uint32_t in_left = add_vertex(p + n_in * half, color);
+    add_vertex(p - n_in * half, color);
+    const std::uint32_t out_left = add_vertex(p + n_out * half, color);
+    add_vertex(p - n_out * half, color);
+    const std::uint32_t centre = add_vertex(p, color);
     // The bevel fills the outer side of the turn only, so a translucent line is not blended
     // twice on the inner side.
     if (Vec2::Cross(d_in, d_out) > 0) {
-      out.AddTriangle(centre, in_left + 1, out_left + 1);
+      add_triangle(centre, in_left + 1, out_left + 1);
     } else {
-      out.AddTriangle(centre, in_left, out_left);
+      add_triangle(centre, in_left, out_left);
     }
     joins[i] = {in_left, out_left};
   }
-  const std::size_t segments = closed ? n : n - 1;
   for (std::size_t s = 0; s < segments; ++s) {
     const std::uint32_t a = joins[s].out_left;
     const std::uint32_t b = joins[(s + 1) % n].in_left;
-    out.AddTriangle(a, a + 1, b + 1);
-    out.AddTriangle(a, b + 1, b);
+    add_triangle(a, a + 1, b + 1);
+    add_triangle(a, b + 1, b);
   }
+  out.vertices.resize(static_cast<std::size_t>(vertex - out.vertices.data()));
+  out.indices.resize(static_cast<std::size_t>(index - out.indices.data()));
 }
 
 void TessellateLine(std::span<const Vec2> points, const Affine2& to_pixels, const LineStyle& style,

@@ -13,6 +13,7 @@ struct TextEffect {
   Color color{0, 0, 0, 0};  // clear: no effect
   float rim = 0;            // radius of the outline
   Vec2 shadow;              // offset of the shadow, y down
+  bool operator==(const TextEffect&) const = default;
 };
 
 // Submits the effect's copies of the text (its alpha times the text's), then the text itself.

@@ -24,6 +24,7 @@ struct TextLayoutOptions {
   HorizontalAlign horizontal = HorizontalAlign::kLeft;
   VerticalAlign vertical = VerticalAlign::kTop;
   bool wrap = true;  // at spaces, inside the rect's width; a word too long is split
+  bool operator==(const TextLayoutOptions&) const = default;
 };
 
 struct PlacedChar {

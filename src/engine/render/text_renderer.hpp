@@ -26,6 +26,7 @@ struct TextStyle {
   int pixel_size = 32;
   Color color;
   TextLayoutOptions layout;
+  bool operator==(const TextStyle&) const = default;
 };
 
 class TextRenderer {

@@ -46,7 +46,8 @@ void Text::DrawUi(const UiFrame& frame, UiDrawContext& context) {
   Mesh& mesh = context.render.list.mesh();
   const size_t first_vertex = mesh.vertices.size();
   const TextStyle style{pixel_size, DrawColor(context), LayoutFor(alignment, wrap)};
-  DrawTextWithEffect(context.render.text, text, style, box, effect, context.NextKey(), context.render.list);
+  // Laid out in a box of its own, so a label that only moves keeps its triangles.
+  mesh_cache_.Draw(context.render.text, text, style, box, effect, context.NextKey(), context.render.list);
   for (size_t i = first_vertex; i < mesh.vertices.size(); ++i) {
     mesh.vertices[i].position = box_to_pixels.Apply(mesh.vertices[i].position);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/text_effect.hpp"
+#include "engine/render/text_mesh_cache.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace engine {
@@ -32,6 +33,9 @@ class Text : public Graphic {
   TextEffect effect;  // rim and shadow behind the letters
 
   void DrawUi(const UiFrame& frame, UiDrawContext& context) override;
+
+ private:
+  TextMeshCache mesh_cache_;
 };
 
 }  // namespace engine
